@@ -1,0 +1,37 @@
+# korv_module(NAME DIR... DEPS dep...)
+# A static library from every .cpp below the given folders, and, when tests/<DIR> holds
+# .cpp files, one GoogleTest executable NAME_tests registered with CTest.
+set(KORV_PCH_HEADERS
+  <string> <vector> <memory> <functional> <map> <unordered_map> <optional> <variant>
+  <algorithm> <cstdint> <fmt/format.h> <nlohmann/json.hpp>)
+
+function(korv_module name)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  set(dirs ${M_UNPARSED_ARGUMENTS})
+  set(srcs "")
+  set(tsrcs "")
+  foreach(d ${dirs})
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND srcs ${s})
+    file(GLOB_RECURSE t CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${d}/*.cpp)
+    list(APPEND tsrcs ${t})
+  endforeach()
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${M_DEPS})
+    target_precompile_headers(${name} PRIVATE ${KORV_PCH_HEADERS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${M_DEPS})
+  endif()
+  if(tsrcs)
+    add_executable(${name}_tests ${tsrcs})
+    target_link_libraries(${name}_tests PRIVATE ${name} korv_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+    target_precompile_headers(${name}_tests PRIVATE ${KORV_PCH_HEADERS} <gtest/gtest.h>)
+    add_test(NAME ${name} COMMAND ${name}_tests)
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "KORV_SOURCE_DIR=${CMAKE_SOURCE_DIR};KORV_BUILD_DIR=${CMAKE_BINARY_DIR}")
+  endif()
+endfunction()

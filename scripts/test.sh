@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets everything up, builds, and runs every test.
+#   scripts/test.sh             normal build in build/
+#   scripts/test.sh --sanitize  address + undefined-behaviour sanitizer build in build-asan/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+if [ "${1:-}" = "--sanitize" ]; then
+  export BUILD_DIR=${BUILD_DIR:-build-asan}
+  bash scripts/build.sh -DKORV_SANITIZE=ON -DKORV_BENCHMARKS=OFF
+else
+  export BUILD_DIR=${BUILD_DIR:-build}
+  bash scripts/build.sh
+fi
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
