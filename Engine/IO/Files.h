@@ -11,29 +11,47 @@
 namespace Engine::Files {
 
 // Folders. Defaults: $XDG_DATA_HOME/korvanta (or ~/.local/share/korvanta) and the installed content/.
+// An empty path restores the default. The data folder is created when it is first asked for.
 void SetDataPath(const std::string& path);
 void SetContentPath(const std::string& path);
 const std::string& DataPath();
 const std::string& ContentPath();
 
+// Joins with one "/". `b` is always taken relative to `a`, even when it starts with "/".
 std::string Combine(const std::string& a, const std::string& b);
 
-bool Exists(const std::string& path);
+bool Exists(const std::string& path);           // a file (anything but a folder)
 bool DirectoryExists(const std::string& path);
 bool CreateDirectory(const std::string& path);  // with its parents; true when it exists afterwards
 
-// Whole-file reads; none when the file is missing or unreadable.
+// Whole-file reads; none when the file is missing or unreadable. ReadText drops a leading
+// UTF-8 byte-order mark; ReadBytes returns the bytes as stored.
 std::optional<std::string> ReadText(const std::string& path);
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path);
+// Bytes as text, without a leading UTF-8 byte-order mark.
+std::string BytesToText(const std::vector<std::uint8_t>& bytes);
 
 // Atomic whole-file writes; false (and an error line) on failure, the old file left whole.
+// A missing parent folder is created. The text is written as given (no byte-order mark added).
 bool WriteText(const std::string& path, const std::string& text);
 bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 bool WriteBytes(const std::string& path, const void* data, std::size_t size);
+// The same for secrets: the file is created readable and writable by its owner only (0600).
+bool WritePrivateBytes(const std::string& path, const void* data, std::size_t size);
+// A folder only its owner may enter (0700), with its parents; an existing one is narrowed to 0700.
+bool CreatePrivateDirectory(const std::string& path);
 
+// True when the file is gone afterwards (also when there was none); false and an error line when
+// it could not be removed.
 bool Delete(const std::string& path);
 bool Copy(const std::string& from, const std::string& to);  // atomic at the destination
 // Last write time; none when the file is missing.
 std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::string& path);
+
+namespace Testing {
+// Makes the next atomic write fail after its temporary file is written and synced, before the
+// rename, as a crash there would.
+void FailNextWriteBeforeRename();
+}  // namespace Testing
 
 }  // namespace Engine::Files

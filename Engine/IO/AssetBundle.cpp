@@ -1,0 +1,183 @@
+#include "Engine/IO/AssetBundle.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <fmt/format.h>
+
+#include "Engine/Core/Console.h"
+#include "Engine/IO/Files.h"
+
+namespace Engine {
+
+struct AssetBundle::Archive {
+    zip_t* zip = nullptr;
+    std::vector<std::uint8_t> bytes;  // backing store of an archive opened from memory
+
+    ~Archive() {
+        if (zip) zip_discard(zip);
+    }
+};
+
+namespace {
+
+std::string Lower(std::string s) {
+    for (auto& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::string ZipErrorText(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+}  // namespace
+
+AssetBundle::AssetBundle(std::string name, std::unique_ptr<Archive> archive)
+    : name_(std::move(name)), archive_(std::move(archive)) {
+    zip_int64_t count = zip_get_num_entries(archive_->zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(archive_->zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        if (!raw) continue;
+        std::string path = raw;
+        while (path.starts_with("./")) path.erase(0, 2);
+        while (path.starts_with("/")) path.erase(0, 1);
+        if (path.empty() || path.back() == '/') continue;  // folder entries
+        if (!entries_.emplace(path, i).second) continue;
+        lowerCase_.emplace(Lower(path), path);
+        names_.push_back(path);
+    }
+}
+
+AssetBundle::~AssetBundle() = default;
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::unique_ptr<Archive> archive, const std::string& name) {
+    return std::shared_ptr<AssetBundle>(new AssetBundle(name, std::move(archive)));
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
+    // libzip reads an empty file as an empty archive; a bundle file is never empty.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) {
+        Console::Error(fmt::format("AssetBundle: cannot open {0}: empty file", path));
+        return nullptr;
+    }
+    int code = 0;
+    zip_t* zip = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!zip) {
+        Console::Error(fmt::format("AssetBundle: cannot open {0}: {1}", path, ZipErrorText(code)));
+        return nullptr;
+    }
+    auto archive = std::make_unique<Archive>();
+    archive->zip = zip;
+    return Open(std::move(archive), path);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_t> bytes, const std::string& name) {
+    if (bytes.empty()) {
+        Console::Error(fmt::format("AssetBundle: cannot open {0}: no bytes", name));
+        return nullptr;
+    }
+    auto archive = std::make_unique<Archive>();
+    archive->bytes = std::move(bytes);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(archive->bytes.data(), archive->bytes.size(), 0, &error);
+    if (source) {
+        archive->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        if (!archive->zip) zip_source_free(source);
+    }
+    if (!archive->zip) {
+        Console::Error(fmt::format("AssetBundle: cannot open {0}: {1}", name, zip_error_strerror(&error)));
+        zip_error_fini(&error);
+        return nullptr;
+    }
+    zip_error_fini(&error);
+    return Open(std::move(archive), name);
+}
+
+bool AssetBundle::IsLoaded() const {
+    std::lock_guard lock(mutex_);
+    return archive_ != nullptr;
+}
+
+std::int64_t AssetBundle::Find(const std::string& assetPath) const {
+    if (!archive_) return -1;
+    auto it = entries_.find(assetPath);
+    if (it != entries_.end()) return it->second;
+    auto lower = lowerCase_.find(Lower(assetPath));
+    return lower == lowerCase_.end() ? -1 : entries_.at(lower->second);
+}
+
+bool AssetBundle::Has(const std::string& assetPath) const {
+    std::lock_guard lock(mutex_);
+    return Find(assetPath) >= 0;
+}
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+    std::lock_guard lock(mutex_);
+    return archive_ ? names_ : std::vector<std::string>();
+}
+
+std::optional<std::vector<std::uint8_t>> AssetBundle::GetBytes(const std::string& assetPath) const {
+    std::lock_guard lock(mutex_);
+    std::int64_t index = Find(assetPath);
+    if (index < 0) return std::nullopt;
+    auto fail = [&]() -> std::optional<std::vector<std::uint8_t>> {
+        Console::Error(fmt::format("AssetBundle: cannot read {0} from {1}: {2}", assetPath, name_,
+                                   zip_strerror(archive_->zip)));
+        return std::nullopt;
+    };
+    zip_stat_t st;
+    zip_stat_init(&st);
+    auto uindex = static_cast<zip_uint64_t>(index);
+    if (zip_stat_index(archive_->zip, uindex, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return fail();
+    zip_file_t* file = zip_fopen_index(archive_->zip, uindex, 0);
+    if (!file) return fail();
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(st.size));
+    zip_int64_t got = out.empty() ? 0 : zip_fread(file, out.data(), out.size());
+    // A complete entry reads to its stated size and no further.
+    std::uint8_t extra;
+    bool ok = got == static_cast<zip_int64_t>(out.size()) && zip_fread(file, &extra, 1) == 0;
+    zip_fclose(file);
+    if (!ok) return fail();
+    return out;
+}
+
+std::optional<std::string> AssetBundle::GetText(const std::string& assetPath) const {
+    auto bytes = GetBytes(assetPath);
+    if (!bytes) return std::nullopt;
+    return Files::BytesToText(*bytes);
+}
+
+std::shared_ptr<BundleAsset> AssetBundle::FindLoaded(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    auto it = loaded_.find(key);
+    return it == loaded_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<BundleAsset> AssetBundle::Remember(const std::string& key, std::shared_ptr<BundleAsset> asset) {
+    std::lock_guard lock(mutex_);
+    if (!archive_) return asset;
+    return loaded_.emplace(key, std::move(asset)).first->second;
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+    std::map<std::string, std::shared_ptr<BundleAsset>> loaded;
+    {
+        std::lock_guard lock(mutex_);
+        archive_.reset();
+        entries_.clear();
+        lowerCase_.clear();
+        names_.clear();
+        loaded.swap(loaded_);
+    }
+    if (unloadAllLoadedObjects)
+        for (auto& [key, asset] : loaded) asset->ReleaseAsset();
+}
+
+}  // namespace Engine

@@ -1,0 +1,291 @@
+#include "Engine/IO/Files.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "Engine/Core/Console.h"
+
+namespace Engine::Files {
+namespace {
+
+struct Paths {
+    std::mutex mutex;
+    std::string data;
+    std::string content;
+    bool dataSet = false;
+    bool contentSet = false;
+    bool dataCreated = false;
+};
+
+Paths& GetPaths() {
+    static Paths* paths = new Paths();
+    return *paths;
+}
+
+std::atomic<bool> failBeforeRename{false};
+std::atomic<unsigned> tempCounter{0};
+
+std::string DefaultDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return Combine(xdg, "korvanta");
+    if (const char* home = std::getenv("HOME"); home && *home) return Combine(home, ".local/share/korvanta");
+    return Combine(std::filesystem::temp_directory_path().string(), "korvanta");
+}
+
+std::string DefaultContentPath() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        // Beside the program, or one level up (the build tree keeps programs in apps/).
+        for (const auto& dir : {exe.parent_path(), exe.parent_path().parent_path()}) {
+            auto candidate = dir / "content";
+            if (std::filesystem::is_directory(candidate, ec)) return candidate.string();
+        }
+    }
+    return "content";
+}
+
+std::string ParentOf(const std::string& path) {
+    auto parent = std::filesystem::path(path).parent_path().string();
+    return parent.empty() ? "." : parent;
+}
+
+void LogError(const char* what, const std::string& path, int err) {
+    Console::Error(fmt::format("Files: cannot {0} {1}: {2}", what, path, std::strerror(err)));
+}
+
+bool WriteAll(int fd, const std::uint8_t* p, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void SyncFolder(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes a temporary file beside `path` through `fill`, syncs it and renames it into place.
+template <class Fill>
+bool AtomicWrite(const std::string& path, mode_t mode, Fill&& fill) {
+    const std::string dir = ParentOf(path);
+    if (!CreateDirectory(dir)) {
+        Console::Error(fmt::format("Files: cannot create the folder of {0}", path));
+        return false;
+    }
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string temp = Combine(dir, fmt::format(".{0}.tmp-{1}-{2}", name, ::getpid(), tempCounter++));
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) {
+        LogError("write", path, errno);
+        return false;
+    }
+    int err = 0;
+    if (!fill(fd)) err = errno ? errno : EIO;
+    if (!err && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && !err) err = errno;
+    if (!err && failBeforeRename.exchange(false)) err = EIO;
+    if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    if (err) {
+        ::unlink(temp.c_str());
+        LogError("write", path, err);
+        return false;
+    }
+    SyncFolder(dir);
+    return true;
+}
+
+bool WriteWithMode(const std::string& path, const void* data, std::size_t size, mode_t mode) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    return AtomicWrite(path, mode, [&](int fd) { return WriteAll(fd, p, size); });
+}
+
+}  // namespace
+
+void SetDataPath(const std::string& path) {
+    auto& p = GetPaths();
+    std::lock_guard lock(p.mutex);
+    p.data = path;
+    p.dataSet = !path.empty();
+    p.dataCreated = false;
+}
+
+void SetContentPath(const std::string& path) {
+    auto& p = GetPaths();
+    std::lock_guard lock(p.mutex);
+    p.content = path;
+    p.contentSet = !path.empty();
+}
+
+const std::string& DataPath() {
+    auto& p = GetPaths();
+    std::lock_guard lock(p.mutex);
+    if (!p.dataSet) {
+        p.data = DefaultDataPath();
+        p.dataSet = true;
+    }
+    if (!p.dataCreated) {
+        std::error_code ec;
+        std::filesystem::create_directories(p.data, ec);
+        p.dataCreated = std::filesystem::is_directory(p.data, ec);
+    }
+    return p.data;
+}
+
+const std::string& ContentPath() {
+    auto& p = GetPaths();
+    std::lock_guard lock(p.mutex);
+    if (!p.contentSet) {
+        p.content = DefaultContentPath();
+        p.contentSet = true;
+    }
+    return p.content;
+}
+
+std::string Combine(const std::string& a, const std::string& b) {
+    std::size_t start = b.find_first_not_of('/');
+    std::string_view rest = start == std::string::npos ? std::string_view() : std::string_view(b).substr(start);
+    if (a.empty()) return std::string(rest);
+    if (rest.empty()) return a;
+    std::string out = a;
+    if (out.back() != '/') out += '/';
+    out += rest;
+    return out;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool CreateDirectory(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return DirectoryExists(path);
+}
+
+bool CreatePrivateDirectory(const std::string& path) {
+    if (!CreateDirectory(path)) return false;
+    return ::chmod(path.c_str(), 0700) == 0;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> out;
+    out.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.insert(out.end(), buf, buf + n);
+    }
+    ::close(fd);
+    return out;
+}
+
+std::string BytesToText(const std::vector<std::uint8_t>& bytes) {
+    std::size_t skip = 0;
+    if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) skip = 3;
+    return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(skip), bytes.end());
+}
+
+std::optional<std::string> ReadText(const std::string& path) {
+    auto bytes = ReadBytes(path);
+    if (!bytes) return std::nullopt;
+    return BytesToText(*bytes);
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    return WriteWithMode(path, text.data(), text.size(), 0666);
+}
+
+bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    return WriteWithMode(path, bytes.data(), bytes.size(), 0666);
+}
+
+bool WriteBytes(const std::string& path, const void* data, std::size_t size) {
+    return WriteWithMode(path, data, size, 0666);
+}
+
+bool WritePrivateBytes(const std::string& path, const void* data, std::size_t size) {
+    return WriteWithMode(path, data, size, 0600);
+}
+
+bool Delete(const std::string& path) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    LogError("delete", path, errno);
+    return false;
+}
+
+bool Copy(const std::string& from, const std::string& to) {
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        LogError("read", from, errno);
+        return false;
+    }
+    bool readFailed = false;
+    bool ok = AtomicWrite(to, 0666, [&](int out) {
+        std::uint8_t buf[65536];
+        for (;;) {
+            ssize_t n = ::read(in, buf, sizeof buf);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                readFailed = true;
+                return false;
+            }
+            if (n == 0) return true;
+            if (!WriteAll(out, buf, static_cast<std::size_t>(n))) return false;
+        }
+    });
+    ::close(in);
+    if (readFailed) Console::Error(fmt::format("Files: cannot read {0}", from));
+    return ok;
+}
+
+std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    auto since = std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
+}
+
+namespace Testing {
+void FailNextWriteBeforeRename() { failBeforeRename = true; }
+}  // namespace Testing
+
+}  // namespace Engine::Files

@@ -1,0 +1,35 @@
+#pragma once
+// The programs' command line: where things are and how to run.
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct CommandLineOptions {
+    std::string contentDir;  // empty: the installed content folder
+    std::string dataDir;     // empty: the default data folder
+    bool headless = false;
+    int screenWidth = 0;  // 0: the default size
+    int screenHeight = 0;
+    double fixedStepMs = 0;  // 0: real time
+    double seconds = -1;     // negative: no time limit
+    std::string script;
+    std::string log;
+    std::string browserLog;
+    bool help = false;
+};
+
+struct CommandLineResult {
+    bool ok = true;
+    std::string error;  // when not ok
+    CommandLineOptions options;
+};
+
+class CommandLine {
+public:
+    // Arguments after the program name. Both "--opt value" and "--opt=value".
+    static CommandLineResult Parse(const std::vector<std::string>& args);
+    static std::string Usage(const std::string& program);
+};
+
+}  // namespace Engine

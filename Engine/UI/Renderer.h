@@ -1,0 +1,70 @@
+#pragma once
+// The drawing interface the UI submits its frame to. Coordinates are screen pixels with the origin at
+// the top left; colours are straight-alpha RGBA floats in 0..1.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/UI/Color.h"
+
+namespace Engine::UI {
+
+struct RenderVertex {
+    float x = 0, y = 0;  // screen pixels, top-left origin
+    float u = 0, v = 0;  // texture coordinates, 0..1, v downwards
+    Color color;
+};
+
+// Integer rectangle in screen pixels, top-left origin.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Empty() const { return w <= 0 || h <= 0; }
+};
+
+// RGBA8 pixels handed to the renderer. `key` identifies the source (it stays the same while the
+// source lives), `version` changes whenever its pixels change; both drive the renderer's upload cache.
+struct TextureSource {
+    std::uint64_t key = 0;
+    std::uint64_t version = 0;
+    int width = 0, height = 0;
+    const std::uint8_t* rgba = nullptr;  // width * height * 4 bytes, rows top to bottom
+};
+
+// A captured frame: RGBA8, rows top to bottom.
+struct FramePixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual std::string Name() const = 0;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // The size the UI is laid out for; a window scales it to its own size.
+    virtual void SetSize(int width, int height) = 0;
+    virtual bool SetFullScreenWindow(bool fullScreen) = 0;
+    virtual bool IsFullScreenWindow() const = 0;
+
+    // False for the headless surface: it draws only when a frame is captured.
+    virtual bool DrawsEveryFrame() const = 0;
+
+    virtual void BeginFrame(const Color& clear) = 0;
+    // Clip every following draw to the rectangle; none draws everywhere.
+    virtual void SetClip(const std::optional<PixelRect>& clip) = 0;
+    // Triangles (three indices each); no texture fills with the vertex colours.
+    virtual void DrawTriangles(const TextureSource* texture, const std::vector<RenderVertex>& vertices,
+                               const std::vector<int>& indices) = 0;
+    // The frame drawn since BeginFrame.
+    virtual std::optional<FramePixels> ReadPixels() = 0;
+    // Show the frame (window) and drop cached textures not used for a while.
+    virtual void EndFrame() = 0;
+    // Drop every cached texture (low memory, unused-asset release).
+    virtual void ReleaseCachedTextures() = 0;
+};
+
+}  // namespace Engine::UI

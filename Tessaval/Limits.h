@@ -1,0 +1,11 @@
+#pragma once
+// Bounds on what a formula may build.
+#include <cstddef>
+
+namespace Tessaval {
+
+// Text results above this many bytes fail.
+inline constexpr std::size_t MaxTextBytes = 1024 * 1024;
+inline constexpr const char* TextTooLongMessage = "Text result is too long.";
+
+}  // namespace Tessaval

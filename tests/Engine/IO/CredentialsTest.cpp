@@ -1,0 +1,107 @@
+#include "Engine/IO/Credentials.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Preferences.h"
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+using namespace Engine;
+
+namespace {
+
+class CredentialsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Files::SetDataPath(dir.Str()); }
+    void Reload() {
+        Files::SetDataPath(other.Str());
+        Credentials::Has("x");
+        Files::SetDataPath(dir.Str());
+    }
+    unsigned Mode(const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 0777;
+    }
+    TestSupport::TempDir dir, other;
+};
+
+const std::string kToken = "eyJhbGciOiJIUzI1NiJ9.secret-access-token";
+const std::string kRefresh = "refresh-token-AAAA1111";
+const std::string kUser = R"({"uuid":"u-1","email":"someone@example.com"})";
+
+}  // namespace
+
+TEST_F(CredentialsTest, ValuesSurviveAReloadAndCanBeDeleted) {
+    EXPECT_FALSE(Credentials::Has("token"));
+    EXPECT_EQ(Credentials::Get("token"), "");
+    ASSERT_TRUE(Credentials::Set("token", kToken));
+    ASSERT_TRUE(Credentials::Set("refreshToken", kRefresh));
+    ASSERT_TRUE(Credentials::Set("user", kUser));
+    Reload();
+    EXPECT_EQ(Credentials::Get("token"), kToken);
+    EXPECT_EQ(Credentials::Get("refreshToken"), kRefresh);
+    EXPECT_EQ(Credentials::Get("user"), kUser);
+    ASSERT_TRUE(Credentials::Delete("refreshToken"));
+    Reload();
+    EXPECT_FALSE(Credentials::Has("refreshToken"));
+    EXPECT_TRUE(Credentials::Has("token"));
+}
+
+TEST_F(CredentialsTest, NoValueInClearAnywhereAndKeyFilePrivate) {
+    TestSupport::ConsoleCapture console;
+    Preferences::SetString("PanelManager.lastPanel", "HomePanel");
+    ASSERT_TRUE(Credentials::Set("token", kToken));
+    ASSERT_TRUE(Credentials::Set("refreshToken", kRefresh));
+    ASSERT_TRUE(Credentials::Set("user", kUser));
+    int files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(dir.Path())) {
+        if (!e.is_regular_file()) continue;
+        ++files;
+        std::string content = TestSupport::ReadFile(e.path());
+        for (const auto* secret : {&kToken, &kRefresh, &kUser}) {
+            EXPECT_EQ(content.find(*secret), std::string::npos) << e.path();
+            EXPECT_EQ(content.find("someone@example.com"), std::string::npos) << e.path();
+        }
+    }
+    EXPECT_GE(files, 3);  // preferences, credentials, key
+    for (const auto& line : console.Lines()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    EXPECT_EQ(Mode(Credentials::KeyPath()), 0600u);
+    EXPECT_EQ(Mode(Files::Combine(dir.Str(), "keystore")), 0700u);
+    EXPECT_EQ(Mode(Credentials::FilePath()), 0600u);
+}
+
+TEST_F(CredentialsTest, UnreadableStoreReadsEmptyWithoutLeakingAndRecovers) {
+    ASSERT_TRUE(Credentials::Set("token", kToken));
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"flipped byte",
+         [&] {
+             auto bytes = *Files::ReadBytes(Credentials::FilePath());
+             bytes.back() ^= 1;
+             Files::WriteBytes(Credentials::FilePath(), bytes);
+         }},
+        {"truncated", [&] { Files::WriteText(Credentials::FilePath(), "KVC1"); }},
+        {"key lost", [&] { Files::Delete(Credentials::KeyPath()); }},
+        {"other key", [&] { Files::WritePrivateBytes(Credentials::KeyPath(), std::string(32, 'k').data(), 32); }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Credentials::Set("token", kToken)) << c.name;
+        c.damage();
+        TestSupport::ConsoleCapture console;
+        Reload();
+        EXPECT_EQ(Credentials::Get("token"), "") << c.name;
+        EXPECT_FALSE(console.Lines().empty()) << c.name;
+        for (const auto& line : console.Lines()) EXPECT_EQ(line.find(kToken), std::string::npos);
+        // The next Set replaces the unreadable store.
+        ASSERT_TRUE(Credentials::Set("token", "fresh")) << c.name;
+        Reload();
+        EXPECT_EQ(Credentials::Get("token"), "fresh") << c.name;
+    }
+}

@@ -1,0 +1,148 @@
+#include "Engine/IO/Files.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> FolderEntries(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST(Files, WriteReadRoundTripCreatesParentsAndReplaces) {
+    TestSupport::TempDir dir;
+    const std::string path = Files::Combine(dir.Str(), "a/b/file.bin");
+    std::vector<std::uint8_t> bytes = {0, 1, 2, 255, 0};
+    ASSERT_TRUE(Files::WriteBytes(path, bytes));
+    EXPECT_EQ(Files::ReadBytes(path), bytes);
+    ASSERT_TRUE(Files::WriteText(path, "second"));
+    EXPECT_EQ(Files::ReadText(path), "second");
+    // Only the file itself is left: no temporary names behind.
+    EXPECT_EQ(FolderEntries(dir.Path() / "a/b"), std::vector<std::string>{"file.bin"});
+}
+
+TEST(Files, ReadTextDropsByteOrderMarkButReadBytesKeepsIt) {
+    TestSupport::TempDir dir;
+    const std::string path = Files::Combine(dir.Str(), "bom.json");
+    ASSERT_TRUE(Files::WriteText(path, "\xEF\xBB\xBF{}"));
+    EXPECT_EQ(Files::ReadText(path), "{}");
+    EXPECT_EQ(Files::ReadBytes(path)->size(), 5u);
+}
+
+TEST(Files, MissingFilesAndFolders) {
+    TestSupport::TempDir dir;
+    const std::string missing = Files::Combine(dir.Str(), "none");
+    EXPECT_FALSE(Files::ReadText(missing));
+    EXPECT_FALSE(Files::ReadBytes(missing));
+    EXPECT_FALSE(Files::LastWriteTime(missing));
+    EXPECT_FALSE(Files::Exists(missing));
+    EXPECT_TRUE(Files::Delete(missing));  // nothing to remove is not a failure
+    // A folder is not a file.
+    EXPECT_FALSE(Files::Exists(dir.Str()));
+    EXPECT_TRUE(Files::DirectoryExists(dir.Str()));
+    EXPECT_FALSE(Files::ReadBytes(dir.Str()));
+}
+
+TEST(Files, InterruptedWriteLeavesOldFileWhole) {
+    TestSupport::TempDir dir;
+    const std::string path = Files::Combine(dir.Str(), "db");
+    ASSERT_TRUE(Files::WriteText(path, "old content"));
+    TestSupport::ConsoleCapture console;
+    Files::Testing::FailNextWriteBeforeRename();
+    EXPECT_FALSE(Files::WriteText(path, "new content that never lands"));
+    EXPECT_EQ(Files::ReadText(path), "old content");
+    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"db"});
+    EXPECT_TRUE(console.Contains("cannot write"));
+    // The hook fires once.
+    EXPECT_TRUE(Files::WriteText(path, "next"));
+    EXPECT_EQ(Files::ReadText(path), "next");
+}
+
+TEST(Files, WriteIntoUnwritablePlaceFailsWithErrorLine) {
+    TestSupport::TempDir dir;
+    const std::string blocker = Files::Combine(dir.Str(), "file");
+    ASSERT_TRUE(Files::WriteText(blocker, "x"));
+    TestSupport::ConsoleCapture console;
+    EXPECT_FALSE(Files::WriteText(Files::Combine(blocker, "child"), "y"));  // parent is a file
+    EXPECT_FALSE(console.Lines().empty());
+}
+
+TEST(Files, PrivateWritesAndFolders) {
+    TestSupport::TempDir dir;
+    const std::string folder = Files::Combine(dir.Str(), "keys");
+    ASSERT_TRUE(Files::CreatePrivateDirectory(folder));
+    const std::string path = Files::Combine(folder, "k");
+    ASSERT_TRUE(Files::WritePrivateBytes(path, "secret", 6));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(Files, CopyDeleteAndLastWriteTime) {
+    TestSupport::TempDir dir;
+    const std::string from = Files::Combine(dir.Str(), "from");
+    const std::string to = Files::Combine(dir.Str(), "sub/to");
+    std::string big(200000, 'x');
+    big[12345] = 'y';
+    ASSERT_TRUE(Files::WriteText(from, big));
+    ASSERT_TRUE(Files::Copy(from, to));
+    EXPECT_EQ(Files::ReadText(to), big);
+    auto t = Files::LastWriteTime(to);
+    ASSERT_TRUE(t);
+    auto age = std::chrono::system_clock::now() - *t;
+    EXPECT_LT(std::chrono::abs(age), std::chrono::minutes(1));
+    EXPECT_TRUE(Files::Delete(to));
+    EXPECT_FALSE(Files::Exists(to));
+    EXPECT_FALSE(Files::Copy(Files::Combine(dir.Str(), "missing"), to));
+}
+
+TEST(Files, CombineKeepsTheSecondPartInsideTheFirst) {
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* expected;
+    } cases[] = {
+        {"/data", "x.json", "/data/x.json"},   {"/data/", "x.json", "/data/x.json"},
+        {"/data", "/etc/passwd", "/data/etc/passwd"}, {"", "x", "x"},
+        {"/data", "", "/data"},                 {"/data", "AssetBundles/1.ab", "/data/AssetBundles/1.ab"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Files::Combine(c.a, c.b), c.expected) << c.a << " + " << c.b;
+}
+
+TEST(Files, DataFolderDefaultsAndOverride) {
+    TestSupport::TempDir dir;
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+
+    ::setenv("XDG_DATA_HOME", Files::Combine(dir.Str(), "xdg").c_str(), 1);
+    Files::SetDataPath("");  // back to the default
+    EXPECT_EQ(Files::DataPath(), Files::Combine(dir.Str(), "xdg/korvanta"));
+    EXPECT_TRUE(Files::DirectoryExists(Files::DataPath()));  // made on first use
+
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", Files::Combine(dir.Str(), "home").c_str(), 1);
+    Files::SetDataPath("");
+    EXPECT_EQ(Files::DataPath(), Files::Combine(dir.Str(), "home/.local/share/korvanta"));
+
+    const std::string custom = Files::Combine(dir.Str(), "custom/data");
+    Files::SetDataPath(custom);
+    EXPECT_EQ(Files::DataPath(), custom);
+
+    if (oldXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    ::setenv("HOME", savedHome.c_str(), 1);
+}

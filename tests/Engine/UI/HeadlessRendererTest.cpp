@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "Engine/UI/HeadlessRenderer.h"
+
+using namespace Engine::UI;
+
+namespace {
+std::vector<RenderVertex> Quad(float x, float y, float w, float h, Color c) {
+    return {{x, y, 0, 0, c}, {x + w, y, 1, 0, c}, {x + w, y + h, 1, 1, c}, {x, y + h, 0, 1, c}};
+}
+const std::vector<int> kQuad{0, 1, 2, 0, 2, 3};
+
+std::array<int, 4> At(const FramePixels& f, int x, int y) {
+    const auto* p = &f.rgba[(static_cast<std::size_t>(y) * f.width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+}  // namespace
+
+TEST(HeadlessRenderer, FillsBlendsTexturesAndClips) {
+    HeadlessRenderer r(40, 20);
+    r.BeginFrame({0, 0, 0, 1});
+    r.DrawTriangles(nullptr, Quad(0, 0, 10, 10, {1, 0, 0, 1}), kQuad);
+    // Half-transparent white over the red square's right half.
+    r.DrawTriangles(nullptr, Quad(5, 0, 10, 10, {1, 1, 1, 0.5f}), kQuad);
+    // A 2x1 texture (green | blue) tinted to half its brightness.
+    std::uint8_t px[8] = {0, 255, 0, 255, 0, 0, 255, 255};
+    TextureSource tex{1, 1, 2, 1, px};
+    r.DrawTriangles(&tex, Quad(20, 0, 20, 10, {0.5f, 0.5f, 0.5f, 1}), kQuad);
+    // Clipped: only x 0..4 of this row band may change.
+    r.SetClip(PixelRect{0, 15, 5, 5});
+    r.DrawTriangles(nullptr, Quad(0, 12, 40, 8, {0, 0, 1, 1}), kQuad);
+    r.SetClip(std::nullopt);
+    auto f = r.ReadPixels();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->width, 40);
+    EXPECT_EQ(At(*f, 2, 2), (std::array<int, 4>{255, 0, 0, 255}));
+    auto mixed = At(*f, 7, 2);
+    EXPECT_NEAR(mixed[0], 255, 2);
+    EXPECT_NEAR(mixed[1], 128, 3);
+    auto right = At(*f, 12, 2);
+    EXPECT_NEAR(right[1], 128, 3);
+    EXPECT_NEAR(right[0], 128, 3);
+    auto g = At(*f, 24, 5), b = At(*f, 36, 5);
+    EXPECT_NEAR(g[1], 128, 3);
+    EXPECT_EQ(g[2], 0);
+    EXPECT_NEAR(b[2], 128, 3);
+    EXPECT_EQ(b[1], 0);
+    EXPECT_EQ(At(*f, 2, 17)[2], 255);   // inside the clip
+    EXPECT_EQ(At(*f, 2, 13)[2], 0);     // above it
+    EXPECT_EQ(At(*f, 10, 17)[2], 0);    // right of it
+}
+
+TEST(HeadlessRenderer, EmptyClipHidesEverythingAndResizeKeepsDrawing) {
+    HeadlessRenderer r(8, 8);
+    r.SetSize(16, 4);
+    r.BeginFrame({0, 0, 0, 1});
+    r.SetClip(PixelRect{0, 0, 0, 0});
+    r.DrawTriangles(nullptr, Quad(0, 0, 16, 4, {1, 1, 1, 1}), kQuad);
+    auto f = r.ReadPixels();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->width, 16);
+    EXPECT_EQ(f->height, 4);
+    EXPECT_EQ(At(*f, 3, 2)[0], 0);
+}
+
+TEST(HeadlessRenderer, ReuploadsChangedTexturePixels) {
+    HeadlessRenderer r(4, 4);
+    std::uint8_t px[4] = {255, 0, 0, 255};
+    TextureSource tex{7, 1, 1, 1, px};
+    r.BeginFrame({0, 0, 0, 1});
+    r.DrawTriangles(&tex, Quad(0, 0, 4, 4, {1, 1, 1, 1}), kQuad);
+    EXPECT_EQ(At(*r.ReadPixels(), 1, 1)[0], 255);
+    px[0] = 0;
+    px[1] = 255;
+    tex.version = 2;
+    r.BeginFrame({0, 0, 0, 1});
+    r.DrawTriangles(&tex, Quad(0, 0, 4, 4, {1, 1, 1, 1}), kQuad);
+    auto f = r.ReadPixels();
+    EXPECT_EQ(At(*f, 1, 1)[0], 0);
+    EXPECT_EQ(At(*f, 1, 1)[1], 255);
+    EXPECT_EQ(r.CachedTextureCount(), 1u);
+}
