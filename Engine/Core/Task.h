@@ -5,6 +5,8 @@
 // When it completes, its awaiter resumes inline. An exception is stored and rethrown at co_await.
 // Dropping a Task that has not finished detaches it: it keeps running, and an exception it ends with
 // is logged as an error. A finished task whose exception nobody observed logs it when dropped.
+// A coroutine lambda reads its captures through the lambda object: keep that object alive while the
+// task runs (name it, or hand it to StartRoutine, which keeps it), or pass values as parameters.
 #include <coroutine>
 #include <exception>
 #include <memory>
@@ -64,10 +66,12 @@ struct PromiseBase {
 
     // A dropped, unfinished task: frames of a stopped routine go with it, others run on alone.
     void Detach() noexcept {
-        for (PromiseBase* p = this; p; p = p->awaiting) p->routine.reset();
+        for (PromiseBase* p = this; p; p = p->awaiting) {
+            p->routine.reset();
+            p->continuationRoutine.reset();
+        }
         detached = true;
         continuation = nullptr;
-        continuationRoutine.reset();
     }
 };
 

@@ -28,7 +28,7 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
 std::shared_ptr<Sprite> Sprite::FromBundle(AssetBundle& bundle, const std::string& assetPath) {
     auto texture = Texture::FromBundle(bundle, assetPath);
     if (!texture) return nullptr;
-    return bundle.LoadAsset<Sprite>(assetPath, [&](const std::vector<std::uint8_t>&) { return FromTexture(texture); });
+    return bundle.LoadDerivedAsset<Sprite>(assetPath, [&] { return FromTexture(texture); });
 }
 
 float Sprite::U0() const {

@@ -21,6 +21,9 @@ struct AssetBundle::Archive {
 
 namespace {
 
+// An entry is read whole into memory; the sizes an archive states are not trusted beyond this.
+constexpr zip_uint64_t kMaxEntrySize = zip_uint64_t(1) << 30;
+
 std::string Lower(std::string s) {
     for (auto& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -105,12 +108,22 @@ bool AssetBundle::IsLoaded() const {
     return archive_ != nullptr;
 }
 
-std::int64_t AssetBundle::Find(const std::string& assetPath) const {
-    if (!archive_) return -1;
-    auto it = entries_.find(assetPath);
-    if (it != entries_.end()) return it->second;
+const std::string* AssetBundle::FindPath(const std::string& assetPath) const {
+    if (!archive_) return nullptr;
+    if (auto it = entries_.find(assetPath); it != entries_.end()) return &it->first;
     auto lower = lowerCase_.find(Lower(assetPath));
-    return lower == lowerCase_.end() ? -1 : entries_.at(lower->second);
+    return lower == lowerCase_.end() ? nullptr : &lower->second;
+}
+
+std::int64_t AssetBundle::Find(const std::string& assetPath) const {
+    const std::string* path = FindPath(assetPath);
+    return path ? entries_.at(*path) : -1;
+}
+
+std::string AssetBundle::Resolve(const std::string& assetPath) const {
+    std::lock_guard lock(mutex_);
+    const std::string* path = FindPath(assetPath);
+    return path ? *path : std::string();
 }
 
 bool AssetBundle::Has(const std::string& assetPath) const {
@@ -136,9 +149,20 @@ std::optional<std::vector<std::uint8_t>> AssetBundle::GetBytes(const std::string
     zip_stat_init(&st);
     auto uindex = static_cast<zip_uint64_t>(index);
     if (zip_stat_index(archive_->zip, uindex, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return fail();
+    if (st.size > kMaxEntrySize) {
+        Console::Error(fmt::format("AssetBundle: {0} in {1} is too large ({2} bytes)", assetPath, name_, st.size));
+        return std::nullopt;
+    }
     zip_file_t* file = zip_fopen_index(archive_->zip, uindex, 0);
     if (!file) return fail();
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(st.size));
+    std::vector<std::uint8_t> out;
+    try {
+        out.resize(static_cast<std::size_t>(st.size));
+    } catch (const std::bad_alloc&) {
+        zip_fclose(file);
+        Console::Error(fmt::format("AssetBundle: not enough memory for {0} in {1}", assetPath, name_));
+        return std::nullopt;
+    }
     zip_int64_t got = out.empty() ? 0 : zip_fread(file, out.data(), out.size());
     // A complete entry reads to its stated size and no further.
     std::uint8_t extra;

@@ -43,7 +43,7 @@ public:
     // Names come in archive order.
     bool Has(const std::string& assetPath) const;
     std::vector<std::string> GetAllAssetNames() const;
-    // Entry bytes; none when absent, unreadable, or after Unload.
+    // Entry bytes; none when absent, unreadable, larger than 1 GiB, or after Unload.
     std::optional<std::vector<std::uint8_t>> GetBytes(const std::string& assetPath) const;
     // Entry text without a leading UTF-8 byte-order mark.
     std::optional<std::string> GetText(const std::string& assetPath) const;
@@ -53,14 +53,16 @@ public:
     template <class T>
     std::shared_ptr<T> LoadAsset(const std::string& assetPath,
                                  const std::function<std::shared_ptr<T>(const std::vector<std::uint8_t>&)>& make) {
-        static_assert(std::is_base_of_v<BundleAsset, T>);
-        const std::string key = std::string(typeid(T).name()) + '\n' + assetPath;
-        if (auto cached = std::dynamic_pointer_cast<T>(FindLoaded(key))) return cached;
-        auto bytes = GetBytes(assetPath);
-        if (!bytes) return nullptr;
-        std::shared_ptr<T> made = make(*bytes);
-        if (!made) return nullptr;
-        return std::dynamic_pointer_cast<T>(Remember(key, made));
+        return Cached<T>(assetPath, [&](const std::string& entry) -> std::shared_ptr<T> {
+            auto bytes = GetBytes(entry);
+            return bytes ? make(*bytes) : nullptr;
+        });
+    }
+    // The same for an object built from other objects of the entry (a sprite over its texture):
+    // `make()` runs without reading the entry. None when the entry is absent.
+    template <class T>
+    std::shared_ptr<T> LoadDerivedAsset(const std::string& assetPath, const std::function<std::shared_ptr<T>()>& make) {
+        return Cached<T>(assetPath, [&](const std::string&) { return make(); });
     }
 
     // Closes the archive. With `unloadAllLoadedObjects`, every object made through LoadAsset is
@@ -69,9 +71,24 @@ public:
 
 private:
     struct Archive;
+    template <class T, class Make>
+    std::shared_ptr<T> Cached(const std::string& assetPath, const Make& make) {
+        static_assert(std::is_base_of_v<BundleAsset, T>);
+        const std::string entry = Resolve(assetPath);
+        if (entry.empty()) return nullptr;
+        const std::string key = std::string(typeid(T).name()) + '\n' + entry;
+        if (auto cached = std::dynamic_pointer_cast<T>(FindLoaded(key))) return cached;
+        std::shared_ptr<T> made = make(entry);
+        if (!made) return nullptr;
+        return std::dynamic_pointer_cast<T>(Remember(key, made));
+    }
+
     AssetBundle(std::string name, std::unique_ptr<Archive> archive);
-    // Index of an entry, or -1. Caller holds mutex_.
+    // The entry's own path, or none; its zip index, or -1. Caller holds mutex_.
+    const std::string* FindPath(const std::string& assetPath) const;
     std::int64_t Find(const std::string& assetPath) const;
+    // The entry's own path, or empty when there is none.
+    std::string Resolve(const std::string& assetPath) const;
     std::shared_ptr<BundleAsset> FindLoaded(const std::string& key);
     // The object kept under key: an earlier one when there is one, else `asset`.
     std::shared_ptr<BundleAsset> Remember(const std::string& key, std::shared_ptr<BundleAsset> asset);

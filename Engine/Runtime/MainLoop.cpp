@@ -18,6 +18,7 @@
 #include "Engine/Runtime/SdlEvents.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Tween/TweenManager.h"
 
 namespace Engine {
 namespace {
@@ -31,6 +32,7 @@ void ResetEngine() {
     SceneManager::Reset();
     MainQueue::Clear();
     FrameHooks::Clear();
+    TweenManager::ResetDefault();
     Input::Reset();
     Time::Reset();
     Application::Reset();

@@ -12,6 +12,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/Ref.h"
 
 namespace Engine {
 

@@ -51,8 +51,8 @@ struct TextLayout {
     int LineCount() const { return static_cast<int>(lines.size()); }
 };
 
-// Lays `text` out in a box of `width` x `height`. An empty text, a style without a font or a
-// size of 0 or less gives no lines.
+// Lays `text` out in a box of `width` x `height`; a width of 0 or less does not wrap. An empty
+// text, a style without a font or a size of 0 or less gives no lines.
 TextLayout Layout(std::string_view text, const TextStyle& style, float width, float height);
 
 // Width the text needs on unwrapped lines.

@@ -3,15 +3,31 @@
 #include "Engine/Tween/TweenManager.h"
 
 namespace Engine {
+namespace {
+
+int gFrameHook = 0;
+
+void HookIntoFrames(TweenManager& manager) {
+    if (gFrameHook) FrameHooks::Remove(gFrameHook);
+    gFrameHook = FrameHooks::Add(FramePhase::Tween, [&manager] { manager.Update(Time::DeltaTime()); });
+}
+
+}  // namespace
 
 TweenManager& TweenManager::Default() {
-    // Never destroyed: tweens may hold callbacks into objects that outlive static destruction order.
+    // Never destroyed: tweens may hold callbacks into objects torn down in any order at exit.
     static TweenManager* manager = [] {
         auto* m = new TweenManager();
-        FrameHooks::Add(FramePhase::Tween, [m] { m->Update(Time::DeltaTime()); });
+        HookIntoFrames(*m);
         return m;
     }();
     return *manager;
+}
+
+void TweenManager::ResetDefault() {
+    TweenManager& manager = Default();
+    manager.Clear();
+    HookIntoFrames(manager);
 }
 
 }  // namespace Engine

@@ -39,8 +39,8 @@ Tween& Tween::SetTarget(const void* target) {
     return *this;
 }
 
-Tween& Tween::SetLink(std::function<bool()> alive) {
-    link_ = std::move(alive);
+Tween& Tween::SetAliveCheck(std::function<bool()> alive) {
+    aliveCheck_ = std::move(alive);
     return *this;
 }
 
@@ -73,7 +73,7 @@ double Tween::FullDuration() const {
     return loops < 0 ? std::numeric_limits<double>::infinity() : loops * CycleLength();
 }
 
-int Tween::CompletedLoops() const {
+std::int64_t Tween::CompletedLoops() const {
     if (cycle_ < 0) return 0;
     return cycle_ + (cycleDone_ ? 1 : 0);
 }
@@ -83,7 +83,7 @@ bool Tween::IsLastCycle() const {
     return loops > 0 && cycle_ >= loops - 1;
 }
 
-bool Tween::BodyForward(int cycle) const { return !(loopType_ == LoopType::Yoyo && cycle % 2 == 1); }
+bool Tween::BodyForward(std::int64_t cycle) const { return !(loopType_ == LoopType::Yoyo && cycle % 2 == 1); }
 
 void Tween::Play() {
     if (active_ && !parent_) playing_ = true;
@@ -127,7 +127,7 @@ void Tween::Restart(bool includeDelay) {
 }
 
 bool Tween::TargetAlive() {
-    if (!link_ || link_()) return true;
+    if (!aliveCheck_ || aliveCheck_()) return true;
     KillInternal();
     return false;
 }
@@ -214,7 +214,7 @@ void Tween::MoveBackwardTo(double target) {
     const unsigned version = version_;
     const double length = CycleLength();
     if (length <= 0) {
-        for (int k = cycle_; k >= 0; --k) {
+        for (std::int64_t k = cycle_; k >= 0; --k) {
             cycle_ = k;
             cycleDone_ = false;
             Segment(0, 0, true, false);
@@ -307,7 +307,7 @@ bool Tween::JumpToEnd() {
     const unsigned version = ++version_;
     if (!Begin(version)) return false;
     // An endless tween ends as after one forward cycle, or (yoyo) after a forward and a backward one.
-    const int last = loops_ < 0 ? (loopType_ == LoopType::Yoyo ? 1 : 0) : loops_ - 1;
+    const std::int64_t last = loops_ < 0 ? (loopType_ == LoopType::Yoyo ? 1 : 0) : loops_ - 1;
     cycle_ = last;
     cycleDone_ = true;
     time_ = (last + 1) * CycleLength();
@@ -322,7 +322,7 @@ void Tween::JumpNestedToEnd() {
     if (cycle_ >= 0 && cycleDone_ && IsLastCycle()) return;
     const unsigned version = ++version_;
     if (!Begin(version)) return;
-    const int last = EffectiveLoops() - 1;
+    const std::int64_t last = EffectiveLoops() - 1;
     cycle_ = last;
     cycleDone_ = true;
     time_ = FullDuration();
@@ -363,7 +363,7 @@ void Tween::Detach() {
 }
 
 void Tween::Release() {
-    link_ = nullptr;
+    aliveCheck_ = nullptr;
     onStart_ = onComplete_ = onKill_ = onUpdate_ = nullptr;
     ReleaseBody();
 }

@@ -8,6 +8,7 @@
 // inside a call the owner makes (Complete, Kill). Start values are read when the body is first reached.
 //
 // Callbacks may kill, complete or restart any tween, including the one running them.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,9 +43,10 @@ public:
     Tween& SetTarget(const void* target);
     // Checked before every change of the target: once it returns false the tween is killed without
     // completing (its target is gone).
-    Tween& SetLink(std::function<bool()> alive);
+    Tween& SetAliveCheck(std::function<bool()> alive);
 
-    // Once, when the body is first reached (after the first delay).
+    // Once, when the body is first reached (after the first delay); the start values are read
+    // right after it, so it may set them.
     Tween& OnStart(Callback fn);
     // When the last cycle ends, or by Complete.
     Tween& OnComplete(Callback fn);
@@ -83,13 +85,13 @@ public:
     // Every cycle with its delay; infinity when endless.
     double FullDuration() const;
     // Cycles played to their end.
-    int CompletedLoops() const;
+    std::int64_t CompletedLoops() const;
 
 protected:
     Tween() = default;
 
     virtual double BodyDuration() const = 0;
-    // Reads the start values (called once, before the body is first reached).
+    // Reads the start values (once, when the body is first reached, after OnStart).
     virtual void CaptureStart() {}
     // Moves the body from q0 to q1 (body positions, 0..Duration()). `forward` is the direction of
     // the move; `inclusive` means a step exactly at q0 is reached too (the body was just entered).
@@ -106,7 +108,7 @@ protected:
 
     bool HasCaptured() const { return captured_; }
 
-    // False once the link reports the target gone; the tween is then killed.
+    // False once the alive check reports the target gone; the tween is then killed.
     bool TargetAlive();
     // Runs a callback; it may replace itself or end any tween. A thrown exception is logged.
     void Fire(Callback& fn);
@@ -126,7 +128,7 @@ private:
     double CycleLength() const;
     int EffectiveLoops() const;  // endless counts as one inside a sequence
     bool IsLastCycle() const;
-    bool BodyForward(int cycle) const;
+    bool BodyForward(std::int64_t cycle) const;
 
     // The top-level clock: plays forward by `dt` seconds.
     void Advance(double dt);
@@ -153,7 +155,7 @@ private:
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     const void* target_ = nullptr;
-    std::function<bool()> link_;
+    std::function<bool()> aliveCheck_;
     Callback onStart_, onComplete_, onKill_, onUpdate_;
 
     Sequence* parent_ = nullptr;
@@ -163,7 +165,7 @@ private:
     bool captured_ = false;   // start values read
     bool completed_ = false;
     bool skipDelay_ = false;  // Restart(false): the next first cycle starts after its delay
-    int cycle_ = -1;          // cycle the playhead is in; -1 before the first
+    std::int64_t cycle_ = -1;  // cycle the playhead is in; -1 before the first
     bool cycleDone_ = false;  // the playhead is at the end of cycle_
     double time_ = 0;         // playhead, seconds from the start of the first cycle
     unsigned version_ = 0;

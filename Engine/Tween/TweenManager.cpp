@@ -7,11 +7,13 @@
 
 namespace Engine {
 
-TweenManager::~TweenManager() {
-    for (auto& tween : tweens_) {
-        tween->Detach();
-        tween->Release();
-    }
+TweenManager::~TweenManager() { Clear(); }
+
+void TweenManager::Clear() {
+    auto tweens = std::move(tweens_);
+    tweens_.clear();
+    for (auto& tween : tweens) tween->Detach();
+    for (auto& tween : tweens) tween->Release();
 }
 
 void TweenManager::Update(float deltaTime) {

@@ -12,7 +12,7 @@
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/ShakeTween.h"
 #include "Engine/Tween/TextTween.h"
-#include "Engine/Tween/Tweener.h"
+#include "Engine/Tween/ValueTween.h"
 
 namespace Engine {
 
@@ -26,6 +26,9 @@ public:
 
     // The engine's manager; its first use hooks it into the frame's tween phase.
     static TweenManager& Default();
+    // Drops every tween of the engine's manager without callbacks and hooks it into the tween phase
+    // again (after FrameHooks::Clear, when the engine starts over).
+    static void ResetDefault();
 
     // Plays every tween by `deltaTime` seconds. Tweens made during the update play from the next one.
     void Update(float deltaTime);
@@ -41,9 +44,9 @@ public:
     std::shared_ptr<Sequence> NewSequence() { return Add(std::make_shared<Sequence>()); }
 
     template <class T>
-    std::shared_ptr<Tweener<T>> To(std::type_identity_t<typename Tweener<T>::Getter> get,
-                                   std::type_identity_t<typename Tweener<T>::Setter> set, T end, float duration) {
-        return Add(std::make_shared<Tweener<T>>(std::move(get), std::move(set), std::move(end), duration));
+    std::shared_ptr<ValueTween<T>> To(std::type_identity_t<typename ValueTween<T>::Getter> get,
+                                   std::type_identity_t<typename ValueTween<T>::Setter> set, T end, float duration) {
+        return Add(std::make_shared<ValueTween<T>>(std::move(get), std::move(set), std::move(end), duration));
     }
 
     std::shared_ptr<TextTween> Text(TextTween::Getter get, TextTween::Setter set, std::string end, float duration) {
@@ -53,6 +56,9 @@ public:
     std::shared_ptr<ShakeTween> Shake(ShakeTween::Getter get, ShakeTween::Setter set, const ShakeSettings& settings) {
         return Add(std::make_shared<ShakeTween>(std::move(get), std::move(set), settings, NextSeed()));
     }
+
+    // Ends every tween without callbacks.
+    void Clear();
 
     // Kills every tween on `target`, also inside sequences; with `complete` each first jumps to its end.
     // Returns how many were killed.

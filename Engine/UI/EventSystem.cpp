@@ -190,16 +190,12 @@ void EventSystem::Process() {
     Object* top = hits.empty() ? nullptr : hits.front().object;
     e.pointerCurrentRaycast = top;
 
+    ExitAndEnter(e, top);
     bool down = Input::GetMouseButtonDown(0), up = Input::GetMouseButtonUp(0);
     if (down) Press(e, top);
     // The movement of the frame the button goes up still counts towards the drag.
     if (down || up || Input::GetMouseButton(0)) Drag(e);
-    if (up) {
-        Release(e, top);
-        // After a release the hover follows the pointer afresh.
-        if (Live(e.pointerEnter) != top) ExitAndEnter(e, nullptr);
-    }
-    ExitAndEnter(e, top);
+    if (up) Release(e, top);
     if (e.scrollDelta != Vector2{})
         ExecuteHierarchy<IScrollHandler>(top, [&](IScrollHandler& h) { h.OnScroll(e); });
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Graphics/Texture.h"
 #include "Engine/UI/Color.h"
 
 namespace Engine::UI {
@@ -30,6 +31,8 @@ struct TextureSource {
     std::uint64_t version = 0;
     int width = 0, height = 0;
     const std::uint8_t* rgba = nullptr;  // width * height * 4 bytes, rows top to bottom
+
+    static TextureSource Of(const Texture& t) { return {t.Id(), t.Revision(), t.Width(), t.Height(), t.Data()}; }
 };
 
 // A captured frame: RGBA8, rows top to bottom.

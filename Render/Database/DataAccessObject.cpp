@@ -70,11 +70,25 @@ Engine::Json DataAccessObject::Append(Engine::Json row) {
     return row;
 }
 
+Engine::Json DataAccessObject::DatedUpsert(const Engine::Json& condition, Engine::Json row, bool newRowUpdatedAt,
+                                           void (*complete)(Engine::Json& row)) {
+    if (!row.is_object()) row = Engine::Json::object();
+    auto now = Engine::DateTime::Now().ToIso8601();
+    if (auto i = IndexOf(View(), condition)) {
+        row["updated_at"] = now;
+        return UpdateAt(*i, row);
+    }
+    row["created_at"] = now;
+    if (newRowUpdatedAt) row["updated_at"] = now;
+    if (complete) complete(row);
+    return Append(std::move(row));
+}
+
 Engine::Json DataAccessObject::InsertOne(Engine::Json row) {
     if (!row.is_object()) row = Engine::Json::object();
     int last = 0;
     for (const auto& r : View()) last = std::max(last, Rows::Id(r).value_or(0));
-    row["id"] = last + 1;
+    row["id"] = static_cast<std::int64_t>(last) + 1;
     auto now = Engine::DateTime::Now().ToIso8601();
     row["created_at"] = now;
     row["updated_at"] = now;

@@ -50,6 +50,11 @@ protected:
     // Copies the fields into row `index`, stores the table and returns the row.
     Engine::Json UpdateAt(std::size_t index, const Engine::Json& fields);
     Engine::Json Append(Engine::Json row);
+    // The dated upsert of the system tables: the first row matching `condition` takes `row` and a
+    // new "updated_at"; without one, `row` gets "created_at" (and "updated_at" when asked), is
+    // completed by `complete` and appended.
+    Engine::Json DatedUpsert(const Engine::Json& condition, Engine::Json row, bool newRowUpdatedAt,
+                             void (*complete)(Engine::Json& row) = nullptr);
 };
 
 }  // namespace Render::Database

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "Engine/Core/Invariant.h"
+#include "Render/Structs/RecordTypes.h"
 #include "Render/Utils/JSON.h"
 
 namespace Render::Database::Rows {
@@ -28,15 +29,7 @@ std::optional<int> Id(const Engine::Json& row) {
 bool Bool(const Engine::Json& value) {
     if (value.is_boolean()) return value.get<bool>();
     if (value.is_number()) return value.get<double>() != 0;
-    if (!value.is_string()) return false;
-    const auto& t = value.get_ref<const std::string&>();
-    auto b = t.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return false;
-    auto e = t.find_last_not_of(" \t\r\n");
-    std::string word = t.substr(b, e - b + 1);
-    for (char& c : word)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return word == "true";
+    return value.is_string() && FlagOrTrue(value.get<std::string>());
 }
 
 }  // namespace Render::Database::Rows

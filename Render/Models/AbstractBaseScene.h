@@ -58,7 +58,8 @@ public:
     std::function<void()> Exit;
     std::function<void()> Error;
 
-    // For a plugin model: the parameters and plugin job it was last opened with.
+    // For a plugin model: the parameters and plugin job it was last opened with. The member is
+    // named after its type: inside this class and its subclasses write Render::Job for the type.
     JsonMap Parameters;
     Render::Job Job;
 };

@@ -41,7 +41,7 @@ Game::Scene Game::NextScene(const Scene& scene, bool runFolder) const {
     bool enter = runFolder;
     for (;;) {
         const bool entering = enter && IsType(current, Constants::SCENE::FOLDER);
-        if (false && !visited.insert((entering ? "in:" : "after:") + *current.uuid).second) {
+        if (current.uuid && !visited.insert((entering ? "in:" : "after:") + *current.uuid).second) {
             LogLog::Debug("NextScene stopped: the scene tree loops at " + *current.uuid);
             return {};
         }

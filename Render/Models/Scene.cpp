@@ -3,7 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Engine/Core/Invariant.h"
 #include "Render/Models/TypeString.h"
 #include "Render/Utils/Float.h"
 
@@ -13,17 +12,9 @@ namespace {
 
 // The text of a condition side; absent values, objects and arrays are errors.
 std::string RawText(const Engine::Json& v, const char* side) {
-    switch (v.type()) {
-        case Engine::Json::value_t::string: return v.get<std::string>();
-        case Engine::Json::value_t::boolean: return Engine::Invariant::FormatBool(v.get<bool>());
-        case Engine::Json::value_t::number_integer: return std::to_string(v.get<long long>());
-        case Engine::Json::value_t::number_unsigned: return std::to_string(v.get<unsigned long long>());
-        case Engine::Json::value_t::number_float: return Engine::Invariant::FormatDouble(v.get<double>());
-        case Engine::Json::value_t::null:
-            throw std::invalid_argument(std::string("condition side ") + side + " is absent");
-        default:
-            throw std::invalid_argument(std::string("condition side ") + side + " is a JSON " + v.type_name());
-    }
+    if (auto text = Fields::ScalarText(v)) return *text;
+    if (v.is_null()) throw std::invalid_argument(std::string("condition side ") + side + " is absent");
+    throw std::invalid_argument(std::string("condition side ") + side + " is a JSON " + v.type_name());
 }
 
 bool ListHoldsText(const Engine::Json& list, const std::string& text) {

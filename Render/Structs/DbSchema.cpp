@@ -1,17 +1,12 @@
 #include "Render/Structs/DbSchema.h"
 
-#include "Engine/Core/Invariant.h"
-
 namespace Render {
 
 namespace {
 
 OptStr NumberOrText(const Engine::Json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_integer()) return v.is_number_unsigned() ? std::to_string(v.get<unsigned long long>())
-                                                             : std::to_string(v.get<long long>());
-    if (v.is_number_float()) return Engine::Invariant::FormatDouble(v.get<double>());
-    return std::nullopt;
+    if (v.is_boolean()) return std::nullopt;
+    return Fields::ScalarText(v);
 }
 
 }  // namespace

@@ -44,18 +44,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The invariant text of a scalar; none for null, objects and arrays.
-std::optional<std::string> ScalarText(const Engine::Json& v) {
-    switch (v.type()) {
-        case Engine::Json::value_t::string: return v.get<std::string>();
-        case Engine::Json::value_t::boolean: return Engine::Invariant::FormatBool(v.get<bool>());
-        case Engine::Json::value_t::number_integer: return std::to_string(v.get<long long>());
-        case Engine::Json::value_t::number_unsigned: return std::to_string(v.get<unsigned long long>());
-        case Engine::Json::value_t::number_float: return Engine::Invariant::FormatDouble(v.get<double>());
-        default: return std::nullopt;
-    }
-}
-
 }  // namespace
 
 bool IsBlank(std::string_view text) { return Trim(text).empty(); }
@@ -67,6 +55,18 @@ bool FlagOrTrue(const OptStr& text) {
 }
 
 namespace Fields {
+
+// The invariant text of a scalar; none for null, objects and arrays.
+std::optional<std::string> ScalarText(const Engine::Json& v) {
+    switch (v.type()) {
+        case Engine::Json::value_t::string: return v.get<std::string>();
+        case Engine::Json::value_t::boolean: return Engine::Invariant::FormatBool(v.get<bool>());
+        case Engine::Json::value_t::number_integer: return std::to_string(v.get<long long>());
+        case Engine::Json::value_t::number_unsigned: return std::to_string(v.get<unsigned long long>());
+        case Engine::Json::value_t::number_float: return Engine::Invariant::FormatDouble(v.get<double>());
+        default: return std::nullopt;
+    }
+}
 
 void ThrowMismatch(const char* expected, const Engine::Json& got) {
     throw GameDataError("", std::string("expected ") + expected + ", got " + got.type_name());

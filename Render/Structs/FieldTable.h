@@ -97,6 +97,8 @@ private:
 };
 
 [[noreturn]] void ThrowMismatch(const char* expected, const Engine::Json& got);
+// The invariant text of a text, number or boolean ("1", "0.5", "True"); none for other values.
+std::optional<std::string> ScalarText(const Engine::Json& v);
 
 template <auto M>
 struct MemberOf;

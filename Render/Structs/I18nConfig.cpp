@@ -1,7 +1,5 @@
 #include "Render/Structs/I18nConfig.h"
 
-#include "Engine/Core/Invariant.h"
-
 namespace Render {
 
 namespace {
@@ -10,11 +8,8 @@ OptStr MemberText(const Engine::Json& object, const char* name) {
     if (!object.is_object()) return std::nullopt;
     auto it = object.find(name);
     if (it == object.end() || it->is_null()) return std::nullopt;
-    if (it->is_string()) return it->get<std::string>();
     if (it->is_structured()) return it->dump(2);
-    OptStr text;
-    Fields::Codec<OptStr>::Read(text, *it);
-    return text;
+    return Fields::ScalarText(*it);
 }
 
 }  // namespace

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "Engine/Core/Json.h"
+#include "Render/Structs/OptStr.h"
 
 namespace Render {
 
-// Text that may be absent; absent (null) and empty are different values.
-using OptStr = std::optional<std::string>;
 
 // Lists and maps of a record are shared by every copy of the record; null means absent.
 template <class T>

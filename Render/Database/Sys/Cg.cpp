@@ -1,6 +1,5 @@
 #include "Render/Database/Sys/Cg.h"
 
-#include "Engine/Core/DateTime.h"
 #include "Engine/Core/Invariant.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Database/Rows.h"
@@ -12,14 +11,7 @@ namespace Render::Sys {
 Cg::Cg() : DataAccessObject("cg") { dbName = "sys"; }
 
 std::optional<Engine::Json> Cg::UpdateOrCreateOne(const Engine::Json& condition, Engine::Json row) {
-    if (!row.is_object()) row = Engine::Json::object();
-    auto now = Engine::DateTime::Now().ToIso8601();
-    if (auto i = IndexOf(View(), condition)) {
-        row["updated_at"] = now;
-        return UpdateAt(*i, row);
-    }
-    row["created_at"] = now;
-    return Append(std::move(row));
+    return DatedUpsert(condition, std::move(row), false);
 }
 
 bool Cg::IsUnlock(int id) {

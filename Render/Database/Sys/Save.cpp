@@ -1,6 +1,5 @@
 #include "Render/Database/Sys/Save.h"
 
-#include "Engine/Core/DateTime.h"
 #include "Render/Utils/JSON.h"
 
 namespace Render::Sys {
@@ -17,15 +16,7 @@ std::optional<std::size_t> Save::IndexById(const Engine::Json& rows, int id) con
 }
 
 std::optional<Engine::Json> Save::UpdateOrCreateOne(const Engine::Json& condition, Engine::Json row) {
-    if (!row.is_object()) row = Engine::Json::object();
-    auto now = Engine::DateTime::Now().ToIso8601();
-    if (auto i = IndexOf(View(), condition)) {
-        row["updated_at"] = now;
-        return UpdateAt(*i, row);
-    }
-    row["created_at"] = now;
-    row["updated_at"] = now;
-    return Append(std::move(row));
+    return DatedUpsert(condition, std::move(row), true);
 }
 
 void Save::Clear() { Set(Engine::Json::array()); }

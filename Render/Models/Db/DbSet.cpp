@@ -43,7 +43,8 @@ std::optional<Engine::Json> Conform(const DbSchemaProperty& property, const Engi
     return value;
 }
 
-Engine::Json DeepCopyRows(const Engine::Json& rows) {
+// Copies of the rows that are objects.
+Engine::Json ObjectRows(const Engine::Json& rows) {
     Engine::Json out = Engine::Json::array();
     if (rows.is_array())
         for (const auto& row : rows)
@@ -101,7 +102,7 @@ void Db::Init(const Map<DbSchema>& dbConfig) {
             Engine::Json rows = Engine::Json::array();
             if (schema.defaultValue)
                 for (const auto& row : *schema.defaultValue) rows.push_back(row);
-            Database::DataAccessObject(table).Set(std::move(rows));
+            Database::DataAccessObject(table).Set(ObjectRows(rows));
         }
     }
     Sys::GameLog().Set(Engine::Json::array());
@@ -147,7 +148,7 @@ std::string Db::SetCurrentSnapshot(const std::string& url) {
 void Db::Save(const std::string& key, const std::vector<Element>& sounds) {
     Engine::Json tables = Engine::Json::object();
     if (const auto* content = Database::LocalDb::Peek("db"))
-        for (const auto& [table, rows] : content->items()) tables[table] = DeepCopyRows(rows);
+        for (const auto& [table, rows] : content->items()) tables[table] = ObjectRows(rows);
     _cache.app.db = std::move(tables);
     _cache.app.game_log = Sys::GameLog().Get();
     _cache.key = key;
@@ -172,11 +173,11 @@ std::optional<Engine::Json> Db::Load(const std::string& key) {
 
     Engine::Json tables = Engine::Json::object();
     if (auto db = app->find("db"); db != app->end() && db->is_object())
-        for (const auto& [table, rows] : db->items()) tables[table] = DeepCopyRows(rows);
+        for (const auto& [table, rows] : db->items()) tables[table] = ObjectRows(rows);
     Database::LocalDb::Set("db", tables);
 
     auto gameLog = app->find("game_log");
-    Sys::GameLog().Set(gameLog == app->end() ? Engine::Json::array() : DeepCopyRows(*gameLog));
+    Sys::GameLog().Set(gameLog == app->end() ? Engine::Json::array() : ObjectRows(*gameLog));
     return slot;
 }
 

@@ -113,6 +113,7 @@ TEST(AssetBundle, LoadedObjectsAreSharedAndReleasedOnlyWhenAsked) {
         auto b = bundle->LoadAsset<Counted>(room, MakeCounted(calls));
         ASSERT_TRUE(a);
         EXPECT_EQ(a, b);
+        EXPECT_EQ(a, bundle->LoadAsset<Counted>("assets/assetbundleresources/bg/room.png", MakeCounted(calls)));
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(a->size, 6u);
         EXPECT_EQ(bundle->LoadAsset<Counted>("Assets/AssetBundleResources/none.png", MakeCounted(calls)), nullptr);

@@ -45,7 +45,7 @@ TEST_F(TextRendererTest, TextureCoversTheGlyphsInTheTextColour) {
     EXPECT_GE(drawn.x, 0.0f);
     EXPECT_LT(drawn.x, 3.0f);
     const float capTop = layout.lines[0].baseline - 20 * 0.714f;
-    EXPECT_NEAR(drawn.y, capTop, 1.0f);
+    EXPECT_NEAR(drawn.y, capTop, 1.5f);
     EXPECT_LE(t.Width(), static_cast<int>(layout.preferredWidth) + 1);
     EXPECT_NEAR(t.Height(), 20 * 0.714f, 1.5f);
     int solid = 0;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Engine/Tween/TweenManager.h"
-#include "TestSupport.h"
-#include "TweenClock.h"
+#include "tests/support/TestSupport.h"
+#include "tests/Engine/Tween/TweenClock.h"
 
 using namespace Engine;
 
@@ -17,7 +17,7 @@ struct SequenceTest : ::testing::Test {
     float value = 0;
     std::vector<std::string> events;
 
-    std::shared_ptr<Tweener<float>> Move(float end, float duration, Ease ease = Ease::Linear) {
+    std::shared_ptr<ValueTween<float>> Move(float end, float duration, Ease ease = Ease::Linear) {
         auto t = manager.To<float>([this] { return value; }, [this](const float& v) { value = v; }, end, duration);
         t->SetEase(ease);
         return t;
@@ -48,6 +48,28 @@ TEST_F(SequenceTest, PlaysTweensWaitsAndCallbacksInOrder) {
                                                 "seq.complete", "first.kill", "seq.kill"}));
     EXPECT_FALSE(seq->IsActive());
     EXPECT_FALSE(first->IsActive());
+}
+
+TEST_F(SequenceTest, JoinAndInsertPlaceTweensTogether) {
+    float other = 0, third = 0;
+    auto seq = manager.NewSequence();
+    auto joined = manager.To<float>([&] { return other; }, [&](const float& v) { other = v; }, 4, 2);
+    joined->SetEase(Ease::Linear);
+    seq->Append(Move(10, 1)).Join(joined);
+    seq->Insert(0.5, manager.To<float>([&] { return third; }, [&](const float& v) { third = v; }, 1, 0.5f));
+    seq->InsertCallback(0.25, Log("quarter"));
+    EXPECT_DOUBLE_EQ(seq->Duration(), 2);
+    clock.To(0);
+    clock.To(0.5);
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(other, 1);
+    EXPECT_EQ(third, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"quarter"}));
+    clock.To(1.0);
+    EXPECT_EQ(third, 1);
+    clock.To(2.0);
+    EXPECT_EQ(other, 4);
+    EXPECT_FALSE(seq->IsActive());
 }
 
 TEST_F(SequenceTest, StartDelayIsWaitedAtEveryLoopCycle) {

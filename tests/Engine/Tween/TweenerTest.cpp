@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Tween/TweenManager.h"
-#include "TweenClock.h"
+#include "tests/Engine/Tween/TweenClock.h"
 
 using namespace Engine;
 
@@ -16,7 +16,7 @@ struct Fixture : ::testing::Test {
     float value = 0;
     std::vector<std::string> events;
 
-    std::shared_ptr<Tweener<float>> Make(float end, float duration, Ease ease = Ease::Linear) {
+    std::shared_ptr<ValueTween<float>> Make(float end, float duration, Ease ease = Ease::Linear) {
         auto t = manager.To<float>([this] { return value; }, [this](const float& v) { value = v; }, end, duration);
         t->SetEase(ease);
         return t;
@@ -31,9 +31,9 @@ struct Fixture : ::testing::Test {
     }
 };
 
-using TweenerTest = Fixture;
+using ValueTweenTest = Fixture;
 
-TEST_F(TweenerTest, PlaysOnTheManagerClockWithTheDefaultEase) {
+TEST_F(ValueTweenTest, PlaysOnTheManagerClockWithTheDefaultEase) {
     auto t = manager.To<float>([this] { return value; }, [this](const float& v) { value = v; }, 10, 1);
     Record(*t, "t");
     clock.Expect({{0, 0}, {0.5, 7.5f}, {0.9, 9.9f}, {1.0, 10}}, Value());
@@ -43,7 +43,7 @@ TEST_F(TweenerTest, PlaysOnTheManagerClockWithTheDefaultEase) {
     EXPECT_EQ(manager.Count(), 0u);
 }
 
-TEST_F(TweenerTest, NothingHappensAtCreationAndStartValuesAreReadWhenPlayBegins) {
+TEST_F(ValueTweenTest, NothingHappensAtCreationAndStartValuesAreReadWhenPlayBegins) {
     auto t = Make(10, 1);
     t->SetDelay(0.5f);
     Record(*t, "t");
@@ -56,7 +56,7 @@ TEST_F(TweenerTest, NothingHappensAtCreationAndStartValuesAreReadWhenPlayBegins)
     EXPECT_EQ(t->StartValue(), 6);
 }
 
-TEST_F(TweenerTest, DelayIsWaitedAtTheStartOfEveryRestartCycle) {
+TEST_F(ValueTweenTest, DelayIsWaitedAtTheStartOfEveryRestartCycle) {
     auto t = Make(10, 1);
     t->SetDelay(0.5f).SetLoops(2);
     Record(*t, "t");
@@ -67,7 +67,7 @@ TEST_F(TweenerTest, DelayIsWaitedAtTheStartOfEveryRestartCycle) {
     EXPECT_EQ(events, (std::vector<std::string>{"t.start", "t.complete", "t.kill"}));
 }
 
-TEST_F(TweenerTest, YoyoPlaysEverySecondCycleBackwardsWithItsEase) {
+TEST_F(ValueTweenTest, YoyoPlaysEverySecondCycleBackwardsWithItsEase) {
     auto t = Make(1, 1, Ease::InQuad);
     t->SetLoops(4, LoopType::Yoyo);
     clock.Expect({{0, 0}, {0.5, 0.25f}, {1.0, 1}, {1.25, 0.5625f}, {1.5, 0.25f}, {2.0, 0},
@@ -76,14 +76,14 @@ TEST_F(TweenerTest, YoyoPlaysEverySecondCycleBackwardsWithItsEase) {
     EXPECT_FALSE(t->IsActive());
 }
 
-TEST_F(TweenerTest, OneUpdateCanCrossSeveralCycles) {
+TEST_F(ValueTweenTest, OneUpdateCanCrossSeveralCycles) {
     auto t = Make(10, 1);
     t->SetLoops(3, LoopType::Yoyo);
     clock.Expect({{2.5, 5}, {10, 10}}, Value());
     EXPECT_TRUE(t->IsComplete());
 }
 
-TEST_F(TweenerTest, CompleteJumpsToTheEndOfTheLastCycle) {
+TEST_F(ValueTweenTest, CompleteJumpsToTheEndOfTheLastCycle) {
     struct Case {
         int loops;
         LoopType type;
@@ -111,7 +111,7 @@ TEST_F(TweenerTest, CompleteJumpsToTheEndOfTheLastCycle) {
     }
 }
 
-TEST_F(TweenerTest, KillStopsWhereItIsAndKillWithCompleteEnds) {
+TEST_F(ValueTweenTest, KillStopsWhereItIsAndKillWithCompleteEnds) {
     auto a = Make(10, 1);
     Record(*a, "a");
     clock.To(0.5);
@@ -129,7 +129,7 @@ TEST_F(TweenerTest, KillStopsWhereItIsAndKillWithCompleteEnds) {
     EXPECT_EQ(events, (std::vector<std::string>{"b.start", "b.complete", "b.kill"}));
 }
 
-TEST_F(TweenerTest, KillingFromInsideCallbacksIsSafe) {
+TEST_F(ValueTweenTest, KillingFromInsideCallbacksIsSafe) {
     float other = 0;
     auto b = manager.To<float>([&] { return other; }, [&](const float& v) { other = v; }, 1, 1);
     auto a = Make(10, 1);
@@ -161,7 +161,7 @@ TEST_F(TweenerTest, KillingFromInsideCallbacksIsSafe) {
     EXPECT_FALSE(c->IsActive());
 }
 
-TEST_F(TweenerTest, PauseRestartAndLinkedTargets) {
+TEST_F(ValueTweenTest, PauseRestartAndLinkedTargets) {
     auto t = Make(10, 1);
     Record(*t, "t");
     clock.To(0.5);
@@ -176,11 +176,20 @@ TEST_F(TweenerTest, PauseRestartAndLinkedTargets) {
     clock.Expect({{2.5, 2.5f}, {3.25, 10}}, Value());
     EXPECT_EQ(events, (std::vector<std::string>{"t.start", "t.start", "t.complete", "t.kill"}));
 
+    // Restart without the delay plays the body at once.
+    auto delayed = Make(0, 1);
+    delayed->SetDelay(5);
+    clock.To(3.5);
+    EXPECT_EQ(value, 10);
+    delayed->Restart(false);
+    clock.To(3.75);
+    EXPECT_EQ(value, 7.5f);
+
     // A tween whose target is gone ends without completing.
     events.clear();
     bool alive = true;
     auto linked = Make(0, 1);
-    linked->SetLink([&] { return alive; });
+    linked->SetAliveCheck([&] { return alive; });
     Record(*linked, "linked");
     clock.To(3.5);
     EXPECT_EQ(value, 7.5f);
@@ -191,7 +200,7 @@ TEST_F(TweenerTest, PauseRestartAndLinkedTargets) {
     EXPECT_EQ(events, (std::vector<std::string>{"linked.start", "linked.kill"}));
 }
 
-TEST_F(TweenerTest, KillAllByTargetReachesIntoSequences) {
+TEST_F(ValueTweenTest, KillAllByTargetReachesIntoSequences) {
     int target = 0, other = 0;
     float o = 0;
     auto a = Make(10, 1);
@@ -214,7 +223,7 @@ TEST_F(TweenerTest, KillAllByTargetReachesIntoSequences) {
     EXPECT_EQ(o, 10);
 }
 
-TEST_F(TweenerTest, VectorsAndColoursInterpolateEachComponent) {
+TEST_F(ValueTweenTest, VectorsAndColoursInterpolateEachComponent) {
     struct Rgba {
         float r, g, b, a;
     };
@@ -233,7 +242,7 @@ TEST_F(TweenerTest, VectorsAndColoursInterpolateEachComponent) {
     EXPECT_FLOAT_EQ(colour.a, 0.5f);
 }
 
-TEST_F(TweenerTest, ZeroDurationJumpsAtOnceAndBadNumbersCountAsZero) {
+TEST_F(ValueTweenTest, ZeroDurationJumpsAtOnceAndBadNumbersCountAsZero) {
     auto t = Make(10, 0);
     t->SetDelay(-3);
     Record(*t, "t");

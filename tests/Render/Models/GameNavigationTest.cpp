@@ -15,8 +15,10 @@ protected:
     void SetUp() override {
         savedDebug = LogLog::enableDebug.load();
         LogLog::enableDebug = true;
+        Engine::Console::SetQuiet(true);
     }
     void TearDown() override {
+        Engine::Console::SetQuiet(false);
         LogLog::enableDebug = savedDebug;
         Game::staticData = Root{};
     }

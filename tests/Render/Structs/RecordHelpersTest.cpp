@@ -120,3 +120,22 @@ TEST(RecordHelpers, I18nConfigFromJsonObject) {
     I18nConfig none(Json::array());
     EXPECT_FALSE(none.key || none.value || none.lang);
 }
+
+TEST(RecordHelpers, OptionalTextKeepsAbsentApartFromEmpty) {
+    OptStr absent, empty(""), text("a");
+    EXPECT_NE(absent, empty);
+    EXPECT_EQ(absent, OptStr(std::nullopt));
+    EXPECT_FALSE(absent == "");
+    EXPECT_TRUE(empty == "");
+    EXPECT_LT(absent, empty);
+    EXPECT_LT(empty, text);
+    OptStr copy = text;
+    copy.emplace("b");  // replaces the copy's text only
+    EXPECT_EQ(text, "a");
+    EXPECT_EQ(copy, "b");
+    EXPECT_EQ(std::optional<std::string>(absent), std::nullopt);
+    EXPECT_EQ(OptStr(std::optional<std::string>("x")), "x");
+    EXPECT_EQ(OptStr(static_cast<const char*>(nullptr)), std::nullopt);
+    EXPECT_EQ(absent.value_or("d"), "d");
+    EXPECT_THROW(absent.value(), std::bad_optional_access);
+}

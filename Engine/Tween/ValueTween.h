@@ -23,18 +23,18 @@ T TweenLerp(const T& a, const T& b, float t) {
 }
 
 template <class T>
-class Tweener : public Tween {
+class ValueTween : public Tween {
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
 
-    Tweener(Getter get, Setter set, T end, float duration)
+    ValueTween(Getter get, Setter set, T end, float duration)
         : get_(std::move(get)), set_(std::move(set)), end_(std::move(end)),
           duration_(duration > 0 && duration < 1e30f ? duration : 0) {}
 
-    // Turns the start value, once read, into the end value (relative moves, the shortest turn).
-    Tweener& SetEndFromStart(std::function<T(const T& start)> fn) {
-        endFromStart_ = std::move(fn);
+    // Adjusts the start and end values once the start is read (relative moves, the shortest turn).
+    ValueTween& AdjustOnStart(std::function<void(T& start, T& end)> fn) {
+        adjust_ = std::move(fn);
         return *this;
     }
 
@@ -46,7 +46,7 @@ protected:
 
     void CaptureStart() override {
         if (get_) start_ = get_();
-        if (endFromStart_) end_ = endFromStart_(start_);
+        if (adjust_) adjust_(start_, end_);
     }
 
     void ApplyBody(double, double q1, bool, bool forward) override {
@@ -59,7 +59,7 @@ protected:
     void ReleaseBody() override {
         get_ = nullptr;
         set_ = nullptr;
-        endFromStart_ = nullptr;
+        adjust_ = nullptr;
     }
 
 private:
@@ -76,7 +76,7 @@ private:
 
     Getter get_;
     Setter set_;
-    std::function<T(const T&)> endFromStart_;
+    std::function<void(T&, T&)> adjust_;
     T start_{};
     T end_;
     double duration_;

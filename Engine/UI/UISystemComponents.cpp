@@ -1,0 +1,214 @@
+// The UI component types for scene files, with readers of their fields. Field names are the
+// members' names; references to other objects are paths from the scene file's roots.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/ColorText.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/Outline.h"
+#include "Engine/UI/RawImage.h"
+#include "Engine/UI/RectMask.h"
+#include "Engine/UI/ScrollView.h"
+#include "Engine/UI/Toggle.h"
+#include "Engine/UI/ToggleGroup.h"
+#include "Engine/UI/UISystem.h"
+
+namespace Engine::UI {
+
+namespace {
+
+template <class T>
+void Get(const Json& j, const char* key, T& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (it->is_boolean()) out = it->get<bool>();
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        if (it->is_number()) out = it->template get<T>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (it->is_string()) out = it->get<std::string>();
+    }
+}
+
+void GetVec(const Json& j, const char* key, Vector2& out) {
+    auto it = j.find(key);
+    if (it != j.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
+        out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+void GetColor(const Json& j, const char* key, Color& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (auto c = ColorText::FromJson(*it)) out = *c;
+}
+
+// An enumeration by the name of its value.
+template <class E>
+void GetEnum(const Json& j, const char* key, E& out, std::initializer_list<std::pair<const char*, E>> names) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_string()) return;
+    std::string v = it->get<std::string>();
+    for (auto& [n, e] : names)
+        if (v == n) out = e;
+}
+
+Object* Find(const Json& j, const char* key, const SceneReadContext& ctx) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_string()) return nullptr;
+    return ctx.FindObject(it->get<std::string>());
+}
+
+template <class T>
+T* FindComponent(const Json& j, const char* key, const SceneReadContext& ctx) {
+    Object* o = Find(j, key, ctx);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+void ReadGraphic(Graphic& g, const Json& j) {
+    Get(j, "raycastTarget", g.raycastTarget);
+    GetColor(j, "color", g.color);
+}
+
+void ReadSelectable(Selectable& s, const Json& j, const SceneReadContext& ctx) {
+    Get(j, "interactable", s.interactable);
+    if (auto* g = FindComponent<Graphic>(j, "targetGraphic", ctx)) s.targetGraphic = g;
+}
+
+void ReadEnabled(Component& c, const Json& j) {
+    bool enabled = c.Enabled();
+    Get(j, "enabled", enabled);
+    if (enabled != c.Enabled()) c.SetEnabled(enabled);
+}
+
+}  // namespace
+
+void UISystem::RegisterComponents() {
+    if (ComponentRegistry::IsRegistered("Canvas")) return;
+    ComponentRegistry::Register<Canvas>("Canvas", [](Canvas& c, const Json& j, const SceneReadContext&) {
+        ReadEnabled(c, j);
+        int order = c.sortingOrder;
+        Get(j, "sortingOrder", order);
+        c.SetSortingOrder(order);
+        Get(j, "overrideSorting", c.overrideSorting);
+    });
+    ComponentRegistry::Register<CanvasScaler>("CanvasScaler", [](CanvasScaler& c, const Json& j, const SceneReadContext&) {
+        ReadEnabled(c, j);
+        GetEnum(j, "uiScaleMode", c.uiScaleMode,
+                {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+                 {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}});
+        Get(j, "scaleFactor", c.scaleFactor);
+        GetVec(j, "referenceResolution", c.referenceResolution);
+        Get(j, "matchWidthOrHeight", c.matchWidthOrHeight);
+    });
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& c, const Json& j, const SceneReadContext&) {
+        ReadEnabled(c, j);
+        Get(j, "alpha", c.alpha);
+        Get(j, "interactable", c.interactable);
+        Get(j, "blocksRaycasts", c.blocksRaycasts);
+        Get(j, "ignoreParentGroups", c.ignoreParentGroups);
+    });
+    ComponentRegistry::Register<RectMask>("RectMask", [](RectMask& c, const Json& j, const SceneReadContext&) {
+        ReadEnabled(c, j);
+    });
+    ComponentRegistry::Register<GraphicRaycaster>(
+        "GraphicRaycaster", [](GraphicRaycaster& c, const Json& j, const SceneReadContext&) { ReadEnabled(c, j); });
+    ComponentRegistry::Register<Outline>("Outline", [](Outline& c, const Json& j, const SceneReadContext&) {
+        ReadEnabled(c, j);
+        GetColor(j, "effectColor", c.effectColor);
+        GetVec(j, "effectDistance", c.effectDistance);
+        Get(j, "useGraphicAlpha", c.useGraphicAlpha);
+    });
+    ComponentRegistry::Register<Image>("Image", [](Image& c, const Json& j, const SceneReadContext&) {
+        ReadEnabled(c, j);
+        ReadGraphic(c, j);
+        GetEnum(j, "type", c.type, {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}});
+        GetEnum(j, "fillMethod", c.fillMethod,
+                {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical},
+                 {"Radial360", Image::FillMethod::Radial360}});
+        Get(j, "fillOrigin", c.fillOrigin);
+        Get(j, "fillClockwise", c.fillClockwise);
+        float fill = c.fillAmount;
+        Get(j, "fillAmount", fill);
+        c.SetFillAmount(fill);
+        Get(j, "preserveAspect", c.preserveAspect);
+    });
+    ComponentRegistry::Register<RawImage>("RawImage", [](RawImage& c, const Json& j, const SceneReadContext&) {
+        ReadEnabled(c, j);
+        ReadGraphic(c, j);
+        auto it = j.find("uvRect");
+        if (it != j.end() && it->is_array() && it->size() == 4) {
+            bool numbers = true;
+            for (auto& v : *it) numbers = numbers && v.is_number();
+            if (numbers)
+                c.uvRect = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+        }
+    });
+    ComponentRegistry::Register<Label>("Label", [](Label& c, const Json& j, const SceneReadContext&) {
+        ReadEnabled(c, j);
+        ReadGraphic(c, j);
+        Get(j, "text", c.text);
+        Get(j, "fontName", c.fontName);
+        Get(j, "fontSize", c.fontSize);
+        Get(j, "lineSpacing", c.lineSpacing);
+        using TA = Text::TextAnchor;
+        GetEnum(j, "alignment", c.alignment,
+                {{"UpperLeft", TA::UpperLeft}, {"UpperCenter", TA::UpperCenter}, {"UpperRight", TA::UpperRight},
+                 {"MiddleLeft", TA::MiddleLeft}, {"MiddleCenter", TA::MiddleCenter}, {"MiddleRight", TA::MiddleRight},
+                 {"LowerLeft", TA::LowerLeft}, {"LowerCenter", TA::LowerCenter}, {"LowerRight", TA::LowerRight}});
+        GetEnum(j, "fontStyle", c.fontStyle,
+                {{"Normal", Text::FontStyle::Normal}, {"Bold", Text::FontStyle::Bold},
+                 {"Italic", Text::FontStyle::Italic}, {"BoldAndItalic", Text::FontStyle::BoldAndItalic}});
+        GetEnum(j, "horizontalOverflow", c.horizontalOverflow,
+                {{"Wrap", Text::HorizontalWrapMode::Wrap}, {"Overflow", Text::HorizontalWrapMode::Overflow}});
+        GetEnum(j, "verticalOverflow", c.verticalOverflow,
+                {{"Truncate", Text::VerticalWrapMode::Truncate}, {"Overflow", Text::VerticalWrapMode::Overflow}});
+    });
+    ComponentRegistry::Register<Button>("Button", [](Button& c, const Json& j, const SceneReadContext& ctx) {
+        ReadEnabled(c, j);
+        ReadSelectable(c, j, ctx);
+    });
+    ComponentRegistry::Register<Toggle>("Toggle", [](Toggle& c, const Json& j, const SceneReadContext& ctx) {
+        ReadEnabled(c, j);
+        ReadSelectable(c, j, ctx);
+        Get(j, "isOn", c.isOn);
+        if (auto* g = FindComponent<Graphic>(j, "graphic", ctx)) c.graphic = g;
+        if (auto* g = FindComponent<ToggleGroup>(j, "group", ctx)) c.group = g;
+    });
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& c, const Json& j, const SceneReadContext&) {
+        ReadEnabled(c, j);
+        Get(j, "allowSwitchOff", c.allowSwitchOff);
+    });
+    ComponentRegistry::Register<ScrollView>("ScrollView", [](ScrollView& c, const Json& j, const SceneReadContext& ctx) {
+        ReadEnabled(c, j);
+        if (Object* o = Find(j, "content", ctx)) c.content = o;
+        if (Object* o = Find(j, "viewport", ctx)) c.viewport = o;
+        Get(j, "horizontal", c.horizontal);
+        Get(j, "vertical", c.vertical);
+        GetEnum(j, "movementType", c.movementType,
+                {{"Unrestricted", ScrollView::MovementType::Unrestricted}, {"Clamped", ScrollView::MovementType::Clamped}});
+        Get(j, "scrollSensitivity", c.scrollSensitivity);
+    });
+    ComponentRegistry::Register<InputField>("InputField", [](InputField& c, const Json& j, const SceneReadContext& ctx) {
+        ReadEnabled(c, j);
+        ReadSelectable(c, j, ctx);
+        if (auto* l = FindComponent<Label>(j, "textComponent", ctx)) c.textComponent = l;
+        if (auto* g = FindComponent<Graphic>(j, "placeholder", ctx)) c.placeholder = g;
+        GetEnum(j, "contentType", c.contentType,
+                {{"Standard", InputField::ContentType::Standard}, {"Password", InputField::ContentType::Password}});
+        Get(j, "characterLimit", c.characterLimit);
+        std::string text;
+        Get(j, "text", text);
+        if (!text.empty()) c.SetText(text);
+    });
+}
+
+}  // namespace Engine::UI

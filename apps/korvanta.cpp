@@ -1,0 +1,10 @@
+// The Korvanta app: starts at the store front's host scene "Mobile".
+#include "Engine/Runtime/MainLoop.h"
+
+int main(int argc, char** argv) {
+    Engine::ProgramInfo info;
+    info.name = "korvanta";
+    info.startScene = "Mobile";
+    info.defaultContentDir = KORV_DEFAULT_CONTENT_DIR;
+    return Engine::RunProgram(argc, argv, info);
+}
