@@ -9,6 +9,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -82,23 +83,23 @@ void SyncFolder(const std::string& dir) {
     ::close(fd);
 }
 
-// Writes a temporary file beside `path` through `fill`, syncs it and renames it into place.
-template <class Fill>
-bool AtomicWrite(const std::string& path, mode_t mode, Fill&& fill) {
+// Creates a temporary file beside `path`; -1 (and an error line) on failure.
+int OpenTemp(const std::string& path, mode_t mode, std::string& temp) {
     const std::string dir = ParentOf(path);
     if (!CreateDirectory(dir)) {
         Console::Error(fmt::format("Files: cannot create the folder of {0}", path));
-        return false;
+        return -1;
     }
     const std::string name = std::filesystem::path(path).filename().string();
-    const std::string temp = Combine(dir, fmt::format(".{0}.tmp-{1}-{2}", name, ::getpid(), tempCounter++));
+    temp = Combine(dir, fmt::format(".{0}.tmp-{1}-{2}", name, ::getpid(), tempCounter++));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0) {
-        LogError("write", path, errno);
-        return false;
-    }
-    int err = 0;
-    if (!fill(fd)) err = errno ? errno : EIO;
+    if (fd < 0) LogError("write", path, errno);
+    return fd;
+}
+
+// Syncs and closes the temporary file and renames it into place; on an earlier error `err`, or on
+// one here, removes it instead.
+bool FinishTemp(int fd, const std::string& temp, const std::string& path, int err) {
     if (!err && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && !err) err = errno;
     if (!err && failBeforeRename.exchange(false)) err = EIO;
@@ -108,8 +109,19 @@ bool AtomicWrite(const std::string& path, mode_t mode, Fill&& fill) {
         LogError("write", path, err);
         return false;
     }
-    SyncFolder(dir);
+    SyncFolder(ParentOf(path));
     return true;
+}
+
+// Writes a temporary file beside `path` through `fill`, syncs it and renames it into place.
+template <class Fill>
+bool AtomicWrite(const std::string& path, mode_t mode, Fill&& fill) {
+    std::string temp;
+    int fd = OpenTemp(path, mode, temp);
+    if (fd < 0) return false;
+    int err = 0;
+    if (!fill(fd)) err = errno ? errno : EIO;
+    return FinishTemp(fd, temp, path, err);
 }
 
 bool WriteWithMode(const std::string& path, const void* data, std::size_t size, mode_t mode) {
@@ -282,6 +294,36 @@ std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::st
     auto since = std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
     return std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
+}
+
+AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+
+bool AtomicFileWriter::Open(const std::string& path, unsigned mode) {
+    Discard();
+    fd_ = OpenTemp(path, static_cast<mode_t>(mode), temp_);
+    path_ = fd_ < 0 ? std::string() : path;
+    return fd_ >= 0;
+}
+
+bool AtomicFileWriter::Write(const void* data, std::size_t size) {
+    if (fd_ < 0) return false;
+    if (WriteAll(fd_, static_cast<const std::uint8_t*>(data), size)) return true;
+    int err = errno ? errno : EIO;
+    LogError("write", path_, err);
+    ::close(std::exchange(fd_, -1));
+    ::unlink(temp_.c_str());
+    return false;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (fd_ < 0) return false;
+    return FinishTemp(std::exchange(fd_, -1), temp_, path_, 0);
+}
+
+void AtomicFileWriter::Discard() {
+    if (fd_ < 0) return;
+    ::close(std::exchange(fd_, -1));
+    ::unlink(temp_.c_str());
 }
 
 namespace Testing {

@@ -48,6 +48,28 @@ bool Copy(const std::string& from, const std::string& to);  // atomic at the des
 // Last write time; none when the file is missing.
 std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::string& path);
 
+// A file written in pieces with the same guarantee: the bytes go to a temporary file beside `path`,
+// Commit syncs it and renames it into place. Dropping or discarding the writer before Commit removes
+// the temporary file and leaves any old file whole. Failures log an error line and close the writer.
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool Open(const std::string& path, unsigned mode = 0666);  // a missing parent folder is created
+    bool IsOpen() const { return fd_ >= 0; }
+    bool Write(const void* data, std::size_t size);
+    bool Commit();
+    void Discard();
+
+private:
+    std::string path_;
+    std::string temp_;
+    int fd_ = -1;
+};
+
 namespace Testing {
 // Makes the next atomic write fail after its temporary file is written and synced, before the
 // rename, as a crash there would.

@@ -40,7 +40,8 @@ struct ProgramInfo {
     std::string name;               // for messages and the usage text
     std::string startScene;         // loaded before the first frame
     std::string defaultContentDir;  // when --content-dir is not given
-    // Registers component types and module hooks, after the folders and screen are set.
+    // Registers component types and module hooks, after the folders and screen are set. Objects made
+    // here would go with the start scene's single-mode load: make them from components instead.
     std::function<void()> install;
 };
 

@@ -28,14 +28,8 @@ RegistryState& R() {
 }  // namespace
 
 Object* SceneReadContext::FindObject(std::string_view path) const {
-    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
-    auto slash = path.find('/');
-    std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     if (roots_)
-        for (auto& root : *roots_)
-            if (root->Name() == first)
-                if (Object* o = rest.empty() ? root.get() : root->FindChild(rest)) return o;
+        if (Object* o = Object::FindInRoots(*roots_, path, false)) return o;
     Console::Error("Scene " + source_ + ": no object at '" + std::string(path) + "'");
     return nullptr;
 }

@@ -125,14 +125,16 @@ std::string_view NextSegment(std::string_view& path) {
 }
 }  // namespace
 
-Object* Object::FindChild(std::string_view path) const {
+Object* Object::FindChild(std::string_view path) const { return FindBelow(path, false); }
+
+Object* Object::FindBelow(std::string_view path, bool activeOnly) const {
     const Object* cur = this;
     while (!path.empty()) {
         std::string_view seg = NextSegment(path);
         if (seg.empty()) continue;
         const Object* next = nullptr;
         for (auto& c : cur->children_)
-            if (!c->destroyed_ && c->name_ == seg) {
+            if (!c->destroyed_ && (!activeOnly || c->activeSelf_) && c->name_ == seg) {
                 next = c.get();
                 break;
             }
@@ -142,29 +144,20 @@ Object* Object::FindChild(std::string_view path) const {
     return const_cast<Object*>(cur);
 }
 
-Object* Object::Find(std::string_view path) {
+Object* Object::FindInRoots(const std::vector<std::shared_ptr<Object>>& roots, std::string_view path, bool activeOnly) {
     if (!path.empty() && path.front() == '/') path.remove_prefix(1);
     std::string_view rest = path;
     std::string_view first = NextSegment(rest);
+    for (auto& root : roots) {
+        if (root->destroyed_ || (activeOnly && !root->activeSelf_) || root->name_ != first) continue;
+        if (Object* found = root->FindBelow(rest, activeOnly)) return found;
+    }
+    return nullptr;
+}
+
+Object* Object::Find(std::string_view path) {
     for (Scene* s : SceneManager::LoadedScenes())
-        for (auto& root : s->RootObjects()) {
-            if (root->destroyed_ || !root->activeSelf_ || root->name_ != first) continue;
-            // Active objects only: walk down checking each level.
-            Object* cur = root.get();
-            std::string_view p = rest;
-            while (cur && !p.empty()) {
-                std::string_view seg = NextSegment(p);
-                if (seg.empty()) continue;
-                Object* next = nullptr;
-                for (auto& c : cur->children_)
-                    if (!c->destroyed_ && c->activeSelf_ && c->name_ == seg) {
-                        next = c.get();
-                        break;
-                    }
-                cur = next;
-            }
-            if (cur) return cur;
-        }
+        if (Object* found = FindInRoots(s->RootObjects(), path, true)) return found;
     return nullptr;
 }
 

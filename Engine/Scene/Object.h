@@ -63,6 +63,9 @@ public:
     Object* FindChild(std::string_view path) const;
     // "Canvas/LoginPanel/ErrorMsg": from the roots of the loaded scenes, active objects only.
     static Object* Find(std::string_view path);
+    // The same from the given roots, inactive objects included unless `activeOnly`.
+    static Object* FindInRoots(const std::vector<std::shared_ptr<Object>>& roots, std::string_view path,
+                               bool activeOnly);
     // Names from the root down, "/"-separated.
     std::string Path() const;
 
@@ -155,6 +158,7 @@ private:
     friend class SceneGraph;
     friend class Scene;
     struct Token {};
+    Object* FindBelow(std::string_view path, bool activeOnly) const;
 
 public:
     Object(Token, std::string name) : name_(std::move(name)) {}
@@ -176,8 +180,8 @@ void Destroy(Object* object);
 void Destroy(Component* component);
 
 // A deep copy of `original` with its components (through Component::Clone) under `parent`, or as a root
-// of the active scene. The copy is named like the original. Components that cannot be copied are left
-// out with an error line.
+// of the active scene. The copy's root is named after the original with "(Clone)" appended. Components
+// that cannot be copied are left out with an error line.
 Object* Instantiate(const Object& original, Object* parent = nullptr);
 class CloneMap;
 Object* Instantiate(const Object& original, Object* parent, CloneMap& map);

@@ -119,7 +119,7 @@ void Tween::Restart(bool includeDelay) {
     RewindBody(true);
     cycle_ = -1;
     cycleDone_ = false;
-    time_ = 0;
+    time_ = includeDelay ? 0 : delay_;
     started_ = false;
     completed_ = false;
     skipDelay_ = !includeDelay;

@@ -1,7 +1,7 @@
 #pragma once
 // Owns and plays tweens. Every tween made here plays from the next Update; callers keep the returned
 // handle, which stays safe to use after the tween has ended (IsActive() is then false).
-// Default() is the engine's manager, updated every frame with the scaled frame time.
+// Default() is the engine's manager, updated every frame with the scaled frame time. Main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -12,7 +12,7 @@ namespace {
 
 struct Scratch {
     std::vector<UIDrawItem> items;
-    UIMesh mesh;
+    std::vector<UIMesh> meshes;
     std::vector<RenderVertex> vertices;
 };
 
@@ -45,9 +45,9 @@ void Submit(Renderer& r, const UIMesh& mesh, const Affine2& toWorld, Vector2 off
     }
     if (mesh.texture) {
         TextureSource src = TextureSource::Of(*mesh.texture);
-        r.DrawTriangles(&src, out, mesh.indices);
+        r.DrawTriangles(&src, out, mesh.indices, mesh.blend);
     } else {
-        r.DrawTriangles(nullptr, out, mesh.indices);
+        r.DrawTriangles(nullptr, out, mesh.indices, mesh.blend);
     }
 }
 
@@ -60,8 +60,10 @@ void FrameRenderer::DrawItems(Renderer& renderer, const std::vector<UIDrawItem>&
     for (const auto& item : items) {
         if (item.alpha <= 0) continue;
         float pixelScale = std::sqrt(item.toWorld.a * item.toWorld.a + item.toWorld.b * item.toWorld.b);
-        item.graphic->BuildMesh(item.rect, pixelScale, s.mesh);
-        if (s.mesh.vertices.empty()) continue;
+        item.graphic->BuildMeshes(item.rect, pixelScale, s.meshes);
+        bool any = false;
+        for (const UIMesh& m : s.meshes) any = any || !m.vertices.empty();
+        if (!any) continue;
         auto clip = ToPixels(item.clip, renderer.Height());
         bool same = (!clip && !current) || (clip && current && clip->x == current->x && clip->y == current->y &&
                                             clip->w == current->w && clip->h == current->h);
@@ -75,9 +77,9 @@ void FrameRenderer::DrawItems(Renderer& renderer, const std::vector<UIDrawItem>&
             if (o->useGraphicAlpha) c.a *= item.graphic->DrawColor().a;
             Vector2 d = o->effectDistance;
             for (Vector2 off : {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}})
-                Submit(renderer, s.mesh, item.toWorld, off, item.alpha, c, s.vertices);
+                for (const UIMesh& m : s.meshes) Submit(renderer, m, item.toWorld, off, item.alpha, c, s.vertices);
         }
-        Submit(renderer, s.mesh, item.toWorld, {}, item.alpha, std::nullopt, s.vertices);
+        for (const UIMesh& m : s.meshes) Submit(renderer, m, item.toWorld, {}, item.alpha, std::nullopt, s.vertices);
     }
     renderer.SetClip(std::nullopt);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Graphics/Texture.h"
+#include "Engine/UI/BlendMode.h"
 #include "Engine/UI/Color.h"
 
 namespace Engine::UI {
@@ -61,7 +62,7 @@ public:
     virtual void SetClip(const std::optional<PixelRect>& clip) = 0;
     // Triangles (three indices each); no texture fills with the vertex colours.
     virtual void DrawTriangles(const TextureSource* texture, const std::vector<RenderVertex>& vertices,
-                               const std::vector<int>& indices) = 0;
+                               const std::vector<int>& indices, BlendMode blend = BlendMode::Normal) = 0;
     // The frame drawn since BeginFrame.
     virtual std::optional<FramePixels> ReadPixels() = 0;
     // Show the frame (window) and drop cached textures not used for a while.

@@ -16,6 +16,16 @@ std::uint8_t ToByte(float v) {
     v = std::clamp(v, 0.0f, 1.0f);
     return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
 }
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Additive:
+        case BlendMode::Screen: return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+        case BlendMode::Normal: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
 }  // namespace
 
 SdlRenderer::~SdlRenderer() { Detach(); }
@@ -86,10 +96,13 @@ SDL_Texture* SdlRenderer::Upload(const TextureSource& source) {
 }
 
 void SdlRenderer::DrawTriangles(const TextureSource* texture, const std::vector<RenderVertex>& vertices,
-                                const std::vector<int>& indices) {
+                                const std::vector<int>& indices, BlendMode blend) {
     if (!renderer_ || vertices.empty() || indices.size() < 3) return;
     SDL_Texture* t = texture ? Upload(*texture) : nullptr;
     if (texture && !t) return;
+    const SDL_BlendMode mode = ToSdl(blend);
+    if (t) SDL_SetTextureBlendMode(t, mode);
+    else SDL_SetRenderDrawBlendMode(renderer_, mode);
     std::vector<SDL_Vertex> sv(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const auto& v = vertices[i];
@@ -101,6 +114,7 @@ void SdlRenderer::DrawTriangles(const TextureSource* texture, const std::vector<
                            static_cast<int>(indices.size())) != 0) {
         Console::Error(std::string("Draw failed: ") + SDL_GetError());
     }
+    if (!t && mode != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 std::optional<FramePixels> SdlRenderer::ReadPixels() {

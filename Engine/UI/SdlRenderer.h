@@ -17,7 +17,7 @@ public:
     void BeginFrame(const Color& clear) override;
     void SetClip(const std::optional<PixelRect>& clip) override;
     void DrawTriangles(const TextureSource* texture, const std::vector<RenderVertex>& vertices,
-                       const std::vector<int>& indices) override;
+                       const std::vector<int>& indices, BlendMode blend = BlendMode::Normal) override;
     std::optional<FramePixels> ReadPixels() override;
     void EndFrame() override;
     void ReleaseCachedTextures() override;

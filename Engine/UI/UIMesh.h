@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Vector.h"
 #include "Engine/Graphics/Texture.h"
+#include "Engine/UI/BlendMode.h"
 #include "Engine/UI/Color.h"
 
 namespace Engine::UI {
@@ -19,11 +20,13 @@ struct UIMesh {
     std::shared_ptr<const Texture> texture;  // none: filled with the vertex colours
     std::vector<UIVertex> vertices;
     std::vector<int> indices;
+    BlendMode blend = BlendMode::Normal;
 
     void Clear() {
         texture.reset();
         vertices.clear();
         indices.clear();
+        blend = BlendMode::Normal;
     }
     // A quad from its lower-left, upper-left, upper-right and lower-right corners.
     void AddQuad(const UIVertex& ll, const UIVertex& ul, const UIVertex& ur, const UIVertex& lr) {

@@ -45,7 +45,8 @@ UIOptions UISystem::DefaultOptions() {
 
 void UISystem::Install(const UIOptions& options) {
     auto& s = S();
-    if (s.installed) return;
+    // The engine may have cleared the frame hooks since: start over.
+    if (s.installed) Shutdown();
     s.installed = true;
     RegisterComponents();
     if (!s.renderer) {

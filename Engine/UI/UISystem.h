@@ -19,7 +19,7 @@ class UISystem {
 public:
     // Reads Application::IsHeadless() and Screen's size.
     static UIOptions DefaultOptions();
-    // Idempotent; a window that cannot be made falls back to the headless surface.
+    // A window that cannot be made falls back to the headless surface. Installing again starts over.
     static void Install(const UIOptions& options = DefaultOptions());
     static void Shutdown();
     static bool IsInstalled();

@@ -1,5 +1,6 @@
 // The UI component types for scene files, with readers of their fields. Field names are the
-// members' names; references to other objects are paths from the scene file's roots.
+// members' names; references to other objects are paths from the scene file's roots. ("enabled"
+// is read by the scene loader.)
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,25 +84,17 @@ void ReadSelectable(Selectable& s, const Json& j, const SceneReadContext& ctx) {
     if (auto* g = FindComponent<Graphic>(j, "targetGraphic", ctx)) s.targetGraphic = g;
 }
 
-void ReadEnabled(Component& c, const Json& j) {
-    bool enabled = c.Enabled();
-    Get(j, "enabled", enabled);
-    if (enabled != c.Enabled()) c.SetEnabled(enabled);
-}
-
 }  // namespace
 
 void UISystem::RegisterComponents() {
     if (ComponentRegistry::IsRegistered("Canvas")) return;
     ComponentRegistry::Register<Canvas>("Canvas", [](Canvas& c, const Json& j, const SceneReadContext&) {
-        ReadEnabled(c, j);
         int order = c.sortingOrder;
         Get(j, "sortingOrder", order);
         c.SetSortingOrder(order);
         Get(j, "overrideSorting", c.overrideSorting);
     });
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler", [](CanvasScaler& c, const Json& j, const SceneReadContext&) {
-        ReadEnabled(c, j);
         GetEnum(j, "uiScaleMode", c.uiScaleMode,
                 {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
                  {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}});
@@ -110,25 +103,19 @@ void UISystem::RegisterComponents() {
         Get(j, "matchWidthOrHeight", c.matchWidthOrHeight);
     });
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& c, const Json& j, const SceneReadContext&) {
-        ReadEnabled(c, j);
         Get(j, "alpha", c.alpha);
         Get(j, "interactable", c.interactable);
         Get(j, "blocksRaycasts", c.blocksRaycasts);
         Get(j, "ignoreParentGroups", c.ignoreParentGroups);
     });
-    ComponentRegistry::Register<RectMask>("RectMask", [](RectMask& c, const Json& j, const SceneReadContext&) {
-        ReadEnabled(c, j);
-    });
-    ComponentRegistry::Register<GraphicRaycaster>(
-        "GraphicRaycaster", [](GraphicRaycaster& c, const Json& j, const SceneReadContext&) { ReadEnabled(c, j); });
+    ComponentRegistry::Register<RectMask>("RectMask");
+    ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<Outline>("Outline", [](Outline& c, const Json& j, const SceneReadContext&) {
-        ReadEnabled(c, j);
         GetColor(j, "effectColor", c.effectColor);
         GetVec(j, "effectDistance", c.effectDistance);
         Get(j, "useGraphicAlpha", c.useGraphicAlpha);
     });
     ComponentRegistry::Register<Image>("Image", [](Image& c, const Json& j, const SceneReadContext&) {
-        ReadEnabled(c, j);
         ReadGraphic(c, j);
         GetEnum(j, "type", c.type, {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}});
         GetEnum(j, "fillMethod", c.fillMethod,
@@ -142,7 +129,6 @@ void UISystem::RegisterComponents() {
         Get(j, "preserveAspect", c.preserveAspect);
     });
     ComponentRegistry::Register<RawImage>("RawImage", [](RawImage& c, const Json& j, const SceneReadContext&) {
-        ReadEnabled(c, j);
         ReadGraphic(c, j);
         auto it = j.find("uvRect");
         if (it != j.end() && it->is_array() && it->size() == 4) {
@@ -153,7 +139,6 @@ void UISystem::RegisterComponents() {
         }
     });
     ComponentRegistry::Register<Label>("Label", [](Label& c, const Json& j, const SceneReadContext&) {
-        ReadEnabled(c, j);
         ReadGraphic(c, j);
         Get(j, "text", c.text);
         Get(j, "fontName", c.fontName);
@@ -173,22 +158,18 @@ void UISystem::RegisterComponents() {
                 {{"Truncate", Text::VerticalWrapMode::Truncate}, {"Overflow", Text::VerticalWrapMode::Overflow}});
     });
     ComponentRegistry::Register<Button>("Button", [](Button& c, const Json& j, const SceneReadContext& ctx) {
-        ReadEnabled(c, j);
         ReadSelectable(c, j, ctx);
     });
     ComponentRegistry::Register<Toggle>("Toggle", [](Toggle& c, const Json& j, const SceneReadContext& ctx) {
-        ReadEnabled(c, j);
         ReadSelectable(c, j, ctx);
         Get(j, "isOn", c.isOn);
         if (auto* g = FindComponent<Graphic>(j, "graphic", ctx)) c.graphic = g;
         if (auto* g = FindComponent<ToggleGroup>(j, "group", ctx)) c.group = g;
     });
     ComponentRegistry::Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& c, const Json& j, const SceneReadContext&) {
-        ReadEnabled(c, j);
         Get(j, "allowSwitchOff", c.allowSwitchOff);
     });
     ComponentRegistry::Register<ScrollView>("ScrollView", [](ScrollView& c, const Json& j, const SceneReadContext& ctx) {
-        ReadEnabled(c, j);
         if (Object* o = Find(j, "content", ctx)) c.content = o;
         if (Object* o = Find(j, "viewport", ctx)) c.viewport = o;
         Get(j, "horizontal", c.horizontal);
@@ -198,7 +179,6 @@ void UISystem::RegisterComponents() {
         Get(j, "scrollSensitivity", c.scrollSensitivity);
     });
     ComponentRegistry::Register<InputField>("InputField", [](InputField& c, const Json& j, const SceneReadContext& ctx) {
-        ReadEnabled(c, j);
         ReadSelectable(c, j, ctx);
         if (auto* l = FindComponent<Label>(j, "textComponent", ctx)) c.textComponent = l;
         if (auto* g = FindComponent<Graphic>(j, "placeholder", ctx)) c.placeholder = g;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Core/Async.h"
@@ -131,6 +132,31 @@ TEST_F(TaskTest, DelayRunsOnTheFixedClockAndNeverInline) {
         for (int i = 0; i < 6 && !t.IsCompleted(); i++) Frame();
         EXPECT_EQ(resumedAt, c.frame) << "delay " << c.ms;
     }
+}
+
+TEST_F(TaskTest, ScaledWaitsFollowTheTimeScaleAndWorkersMayPost) {
+    Engine::Time::SetTimeScale(0.5f);
+    int scaledAt = 0, realAt = 0;
+    auto scaled = [&]() -> Task<void> {
+        co_await Engine::WaitForSeconds(0.02);
+        scaledAt = static_cast<int>(Engine::Time::FrameCount());
+    };
+    auto real = [&]() -> Task<void> {
+        co_await Engine::WaitForSecondsRealtime(0.02);
+        realAt = static_cast<int>(Engine::Time::FrameCount());
+    };
+    auto a = scaled();
+    auto b = real();
+    for (int i = 0; i < 5; i++) Frame();
+    EXPECT_EQ(realAt, 2);
+    EXPECT_EQ(scaledAt, 4);  // 20 ms of scaled time at half speed
+
+    bool ran = false;
+    std::thread worker([&] { Engine::Post([&] { ran = true; }); });
+    worker.join();
+    EXPECT_FALSE(ran);
+    Frame();
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(TaskTest, NextFrameAndPostedWorkRunOldestFirst) {

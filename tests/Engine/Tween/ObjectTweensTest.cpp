@@ -6,7 +6,7 @@
 #include "Engine/Scene/Object.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Tween/UiTweens.h"
-#include "tests/Engine/Tween/TweenClock.h"
+#include "tests/Engine/Tween/TweenFixture.h"
 
 using namespace Engine;
 

@@ -5,33 +5,13 @@
 
 #include "Engine/Tween/TweenManager.h"
 #include "tests/support/TestSupport.h"
-#include "tests/Engine/Tween/TweenClock.h"
+#include "tests/Engine/Tween/TweenFixture.h"
 
 using namespace Engine;
 
 namespace {
 
-struct SequenceTest : ::testing::Test {
-    TweenManager manager;
-    TweenClock clock{manager};
-    float value = 0;
-    std::vector<std::string> events;
-
-    std::shared_ptr<ValueTween<float>> Move(float end, float duration, Ease ease = Ease::Linear) {
-        auto t = manager.To<float>([this] { return value; }, [this](const float& v) { value = v; }, end, duration);
-        t->SetEase(ease);
-        return t;
-    }
-    Tween::Callback Log(const std::string& name) {
-        return [this, name] { events.push_back(name); };
-    }
-    void Record(Tween& t, const std::string& name) {
-        t.OnStart(Log(name + ".start")).OnComplete(Log(name + ".complete")).OnKill(Log(name + ".kill"));
-    }
-    std::function<float()> Value() {
-        return [this] { return value; };
-    }
-};
+using SequenceTest = TweenFixture;
 
 TEST_F(SequenceTest, PlaysTweensWaitsAndCallbacksInOrder) {
     auto seq = manager.NewSequence();

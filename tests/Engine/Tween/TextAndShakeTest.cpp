@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Tween/TweenManager.h"
-#include "tests/Engine/Tween/TweenClock.h"
+#include "tests/Engine/Tween/TweenFixture.h"
 
 using namespace Engine;
 

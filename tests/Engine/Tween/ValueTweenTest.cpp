@@ -4,34 +4,13 @@
 #include <vector>
 
 #include "Engine/Tween/TweenManager.h"
-#include "tests/Engine/Tween/TweenClock.h"
+#include "tests/Engine/Tween/TweenFixture.h"
 
 using namespace Engine;
 
 namespace {
 
-struct Fixture : ::testing::Test {
-    TweenManager manager;
-    TweenClock clock{manager};
-    float value = 0;
-    std::vector<std::string> events;
-
-    std::shared_ptr<ValueTween<float>> Make(float end, float duration, Ease ease = Ease::Linear) {
-        auto t = manager.To<float>([this] { return value; }, [this](const float& v) { value = v; }, end, duration);
-        t->SetEase(ease);
-        return t;
-    }
-    void Record(Tween& t, const std::string& name) {
-        t.OnStart([this, name] { events.push_back(name + ".start"); })
-            .OnComplete([this, name] { events.push_back(name + ".complete"); })
-            .OnKill([this, name] { events.push_back(name + ".kill"); });
-    }
-    std::function<float()> Value() {
-        return [this] { return value; };
-    }
-};
-
-using ValueTweenTest = Fixture;
+using ValueTweenTest = TweenFixture;
 
 TEST_F(ValueTweenTest, PlaysOnTheManagerClockWithTheDefaultEase) {
     auto t = manager.To<float>([this] { return value; }, [this](const float& v) { value = v; }, 10, 1);
@@ -44,7 +23,7 @@ TEST_F(ValueTweenTest, PlaysOnTheManagerClockWithTheDefaultEase) {
 }
 
 TEST_F(ValueTweenTest, NothingHappensAtCreationAndStartValuesAreReadWhenPlayBegins) {
-    auto t = Make(10, 1);
+    auto t = Move(10, 1);
     t->SetDelay(0.5f);
     Record(*t, "t");
     value = 4;
@@ -57,7 +36,7 @@ TEST_F(ValueTweenTest, NothingHappensAtCreationAndStartValuesAreReadWhenPlayBegi
 }
 
 TEST_F(ValueTweenTest, DelayIsWaitedAtTheStartOfEveryRestartCycle) {
-    auto t = Make(10, 1);
+    auto t = Move(10, 1);
     t->SetDelay(0.5f).SetLoops(2);
     Record(*t, "t");
     // The second cycle begins back at the start value and waits there.
@@ -68,7 +47,7 @@ TEST_F(ValueTweenTest, DelayIsWaitedAtTheStartOfEveryRestartCycle) {
 }
 
 TEST_F(ValueTweenTest, YoyoPlaysEverySecondCycleBackwardsWithItsEase) {
-    auto t = Make(1, 1, Ease::InQuad);
+    auto t = Move(1, 1, Ease::InQuad);
     t->SetLoops(4, LoopType::Yoyo);
     clock.Expect({{0, 0}, {0.5, 0.25f}, {1.0, 1}, {1.25, 0.5625f}, {1.5, 0.25f}, {2.0, 0},
                   {2.5, 0.25f}, {3.5, 0.25f}, {4.0, 0}},
@@ -77,7 +56,7 @@ TEST_F(ValueTweenTest, YoyoPlaysEverySecondCycleBackwardsWithItsEase) {
 }
 
 TEST_F(ValueTweenTest, OneUpdateCanCrossSeveralCycles) {
-    auto t = Make(10, 1);
+    auto t = Move(10, 1);
     t->SetLoops(3, LoopType::Yoyo);
     clock.Expect({{2.5, 5}, {10, 10}}, Value());
     EXPECT_TRUE(t->IsComplete());
@@ -96,7 +75,7 @@ TEST_F(ValueTweenTest, CompleteJumpsToTheEndOfTheLastCycle) {
     for (const auto& c : cases) {
         value = 0;
         events.clear();
-        auto t = Make(10, 1, Ease::OutBack);
+        auto t = Move(10, 1, Ease::OutBack);
         t->SetLoops(c.loops, c.type).SetDelay(2);
         Record(*t, "t");
         clock.To(clock.Now() + 0.5);  // still in the delay: start values are read by Complete
@@ -112,7 +91,7 @@ TEST_F(ValueTweenTest, CompleteJumpsToTheEndOfTheLastCycle) {
 }
 
 TEST_F(ValueTweenTest, KillStopsWhereItIsAndKillWithCompleteEnds) {
-    auto a = Make(10, 1);
+    auto a = Move(10, 1);
     Record(*a, "a");
     clock.To(0.5);
     a->Kill();
@@ -121,7 +100,7 @@ TEST_F(ValueTweenTest, KillStopsWhereItIsAndKillWithCompleteEnds) {
     EXPECT_EQ(events, (std::vector<std::string>{"a.start", "a.kill"}));
 
     events.clear();
-    auto b = Make(20, 1);
+    auto b = Move(20, 1);
     Record(*b, "b");
     clock.To(1.5);
     b->Kill(true);
@@ -132,7 +111,7 @@ TEST_F(ValueTweenTest, KillStopsWhereItIsAndKillWithCompleteEnds) {
 TEST_F(ValueTweenTest, KillingFromInsideCallbacksIsSafe) {
     float other = 0;
     auto b = manager.To<float>([&] { return other; }, [&](const float& v) { other = v; }, 1, 1);
-    auto a = Make(10, 1);
+    auto a = Move(10, 1);
     int updates = 0;
     a->OnUpdate([&] {
         if (++updates == 2) {
@@ -149,7 +128,7 @@ TEST_F(ValueTweenTest, KillingFromInsideCallbacksIsSafe) {
     // A callback that restarts its own tween keeps it playing.
     value = 0;
     int completions = 0;
-    auto c = Make(10, 1);
+    auto c = Move(10, 1);
     c->OnComplete([&] {
         if (++completions < 3) c->Restart();
     });
@@ -162,7 +141,7 @@ TEST_F(ValueTweenTest, KillingFromInsideCallbacksIsSafe) {
 }
 
 TEST_F(ValueTweenTest, PauseRestartAndLinkedTargets) {
-    auto t = Make(10, 1);
+    auto t = Move(10, 1);
     Record(*t, "t");
     clock.To(0.5);
     t->Pause();
@@ -176,19 +155,10 @@ TEST_F(ValueTweenTest, PauseRestartAndLinkedTargets) {
     clock.Expect({{2.5, 2.5f}, {3.25, 10}}, Value());
     EXPECT_EQ(events, (std::vector<std::string>{"t.start", "t.start", "t.complete", "t.kill"}));
 
-    // Restart without the delay plays the body at once.
-    auto delayed = Make(0, 1);
-    delayed->SetDelay(5);
-    clock.To(3.5);
-    EXPECT_EQ(value, 10);
-    delayed->Restart(false);
-    clock.To(3.75);
-    EXPECT_EQ(value, 7.5f);
-
     // A tween whose target is gone ends without completing.
     events.clear();
     bool alive = true;
-    auto linked = Make(0, 1);
+    auto linked = Move(0, 1);
     linked->SetAliveCheck([&] { return alive; });
     Record(*linked, "linked");
     clock.To(3.5);
@@ -198,16 +168,26 @@ TEST_F(ValueTweenTest, PauseRestartAndLinkedTargets) {
     EXPECT_EQ(value, 7.5f);
     EXPECT_FALSE(linked->IsActive());
     EXPECT_EQ(events, (std::vector<std::string>{"linked.start", "linked.kill"}));
+
+    // Restart without the delay plays the body at once.
+    float other = 0;
+    auto delayed = manager.To<float>([&] { return other; }, [&](const float& v) { other = v; }, 1, 1);
+    delayed->SetDelay(5).SetEase(Ease::Linear);
+    clock.To(4);
+    EXPECT_EQ(other, 0);
+    delayed->Restart(false);
+    clock.To(4.25);
+    EXPECT_EQ(other, 0.25f);
 }
 
 TEST_F(ValueTweenTest, KillAllByTargetReachesIntoSequences) {
     int target = 0, other = 0;
     float o = 0;
-    auto a = Make(10, 1);
+    auto a = Move(10, 1);
     a->SetTarget(&target);
     auto b = manager.To<float>([&] { return o; }, [&](const float& v) { o = v; }, 10, 1);
     b->SetTarget(&other);
-    auto inner = Make(10, 1);
+    auto inner = Move(10, 1);
     inner->SetTarget(&target);
     auto seq = manager.NewSequence();
     seq->Append(inner);
@@ -243,13 +223,13 @@ TEST_F(ValueTweenTest, VectorsAndColoursInterpolateEachComponent) {
 }
 
 TEST_F(ValueTweenTest, ZeroDurationJumpsAtOnceAndBadNumbersCountAsZero) {
-    auto t = Make(10, 0);
+    auto t = Move(10, 0);
     t->SetDelay(-3);
     Record(*t, "t");
     clock.To(0);
     EXPECT_EQ(value, 10);
     EXPECT_EQ(events, (std::vector<std::string>{"t.start", "t.complete", "t.kill"}));
-    auto nan = Make(2, std::numeric_limits<float>::quiet_NaN());
+    auto nan = Move(2, std::numeric_limits<float>::quiet_NaN());
     nan->SetDelay(std::numeric_limits<float>::infinity());
     clock.To(0.1);
     EXPECT_EQ(value, 2);

@@ -1,0 +1,152 @@
+#include "Engine/Audio/MediaInput.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/log.h>
+#include <libavutil/mem.h>
+}
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+namespace Engine {
+namespace {
+
+constexpr int kIoBuffer = 32768;
+
+void QuietLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
+}
+
+void SetError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+
+}  // namespace
+
+std::string MediaInput::ErrorText(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+int MediaInput::ReadPacket(void* opaque, std::uint8_t* buffer, int size) {
+    auto* self = static_cast<MediaInput*>(opaque);
+    const auto& b = *self->bytes_;
+    std::size_t left = b.size() - std::min(self->pos_, b.size());
+    if (left == 0) return AVERROR_EOF;
+    std::size_t n = std::min(left, std::size_t(std::max(size, 0)));
+    std::memcpy(buffer, b.data() + self->pos_, n);
+    self->pos_ += n;
+    return static_cast<int>(n);
+}
+
+std::int64_t MediaInput::SeekTo(void* opaque, std::int64_t offset, int whence) {
+    auto* self = static_cast<MediaInput*>(opaque);
+    const auto size = static_cast<std::int64_t>(self->bytes_->size());
+    whence &= ~AVSEEK_FORCE;
+    if (whence == AVSEEK_SIZE) return size;
+    std::int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? std::int64_t(self->pos_) : size;
+    std::int64_t to = base + offset;
+    if (to < 0 || to > size) return -1;
+    self->pos_ = std::size_t(to);
+    return to;
+}
+
+std::unique_ptr<MediaInput> MediaInput::Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+                                             std::string* error) {
+    QuietLibrary();
+    if (!bytes || bytes->empty()) {
+        SetError(error, "no data");
+        return nullptr;
+    }
+    std::unique_ptr<MediaInput> in(new MediaInput());
+    in->bytes_ = std::move(bytes);
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBuffer));
+    if (!buffer) {
+        SetError(error, "out of memory");
+        return nullptr;
+    }
+    in->io_ = avio_alloc_context(buffer, kIoBuffer, 0, in.get(), ReadPacket, nullptr, SeekTo);
+    if (!in->io_) {
+        av_free(buffer);
+        SetError(error, "out of memory");
+        return nullptr;
+    }
+    AVFormatContext* format = avformat_alloc_context();
+    if (!format) {
+        SetError(error, "out of memory");
+        return nullptr;
+    }
+    format->pb = in->io_;
+    format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    if (int r = avformat_open_input(&format, nullptr, nullptr, nullptr); r < 0) {  // frees format on failure
+        SetError(error, "not a media file (" + ErrorText(r) + ")");
+        return nullptr;
+    }
+    in->format_ = format;
+    if (int r = avformat_find_stream_info(format, nullptr); r < 0) {
+        SetError(error, "unreadable media (" + ErrorText(r) + ")");
+        return nullptr;
+    }
+    return in;
+}
+
+MediaInput::~MediaInput() {
+    if (format_) avformat_close_input(&format_);
+    if (io_) {
+        av_freep(&io_->buffer);
+        avio_context_free(&io_);
+    }
+}
+
+int MediaInput::BestStream(Kind kind) const {
+    int r = av_find_best_stream(format_, kind == Kind::Audio ? AVMEDIA_TYPE_AUDIO : AVMEDIA_TYPE_VIDEO, -1, -1,
+                                nullptr, 0);
+    return r < 0 ? -1 : r;
+}
+
+AVCodecContext* MediaInput::OpenDecoder(int streamIndex, std::string* error) const {
+    if (streamIndex < 0 || streamIndex >= int(format_->nb_streams)) {
+        SetError(error, "no such stream");
+        return nullptr;
+    }
+    AVCodecParameters* par = format_->streams[streamIndex]->codecpar;
+    const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+    if (!codec) {
+        SetError(error, std::string("no decoder for ") + avcodec_get_name(par->codec_id));
+        return nullptr;
+    }
+    AVCodecContext* ctx = avcodec_alloc_context3(codec);
+    if (!ctx) {
+        SetError(error, "out of memory");
+        return nullptr;
+    }
+    int r = avcodec_parameters_to_context(ctx, par);
+    if (r >= 0) {
+        ctx->pkt_timebase = format_->streams[streamIndex]->time_base;
+        r = avcodec_open2(ctx, codec, nullptr);
+    }
+    if (r < 0) {
+        SetError(error, std::string("can't open the ") + codec->name + " decoder (" + ErrorText(r) + ")");
+        avcodec_free_context(&ctx);
+        return nullptr;
+    }
+    return ctx;
+}
+
+double MediaInput::Duration() const {
+    if (format_->duration > 0) return double(format_->duration) / AV_TIME_BASE;
+    double best = 0;
+    for (unsigned i = 0; i < format_->nb_streams; i++) {
+        const AVStream* s = format_->streams[i];
+        if (s->duration > 0) best = std::max(best, double(s->duration) * av_q2d(s->time_base));
+    }
+    return best;
+}
+
+}  // namespace Engine

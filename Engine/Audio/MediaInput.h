@@ -1,0 +1,48 @@
+#pragma once
+// An FFmpeg demuxer over bytes in memory: the container format is found from the content.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct AVFormatContext;
+struct AVIOContext;
+struct AVCodecContext;
+
+namespace Engine {
+
+class MediaInput {
+public:
+    enum class Kind { Audio, Video };
+
+    // None (with the reason in `error`) when FFmpeg can't read the bytes as media.
+    static std::unique_ptr<MediaInput> Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+                                            std::string* error = nullptr);
+    ~MediaInput();
+    MediaInput(const MediaInput&) = delete;
+    MediaInput& operator=(const MediaInput&) = delete;
+
+    AVFormatContext* Format() const { return format_; }
+    const std::shared_ptr<const std::vector<std::uint8_t>>& Bytes() const { return bytes_; }
+    // The stream FFmpeg would pick for the kind, or -1.
+    int BestStream(Kind kind) const;
+    // A decoder opened for the stream; none (with the reason) when there is no decoder for it.
+    AVCodecContext* OpenDecoder(int streamIndex, std::string* error = nullptr) const;
+    // Seconds; 0 when the container doesn't say.
+    double Duration() const;
+
+    // An FFmpeg error code as text.
+    static std::string ErrorText(int code);
+
+private:
+    MediaInput() = default;
+    static int ReadPacket(void* opaque, std::uint8_t* buffer, int size);
+    static std::int64_t SeekTo(void* opaque, std::int64_t offset, int whence);
+
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
+    std::size_t pos_ = 0;
+    AVIOContext* io_ = nullptr;
+    AVFormatContext* format_ = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,308 @@
+#include "Engine/Net/HttpRequest.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Async.h"
+#include "Engine/IO/Files.h"
+#include "Engine/Net/HttpClient.h"
+
+namespace Engine::Net {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    const char* ws = " \t\r\n";
+    auto b = s.find_first_not_of(ws);
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(ws) - b + 1);
+}
+
+// RFC 9110 token characters.
+bool IsHeaderName(std::string_view name) {
+    if (name.empty()) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return std::isalnum(u) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+    });
+}
+
+// No line breaks or NULs: a value must not start another header.
+bool IsHeaderValue(std::string_view value) {
+    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+// Why a URL is not fetched, or none when it is an http or https URL.
+std::optional<std::string> CheckUrl(const std::string& url) {
+    CURLU* u = curl_url();
+    if (!u) return "Out of memory";
+    std::optional<std::string> problem;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        problem = "Malformed URL";
+    } else {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK || !scheme) {
+            problem = "Malformed URL";
+        } else if (std::string_view s(scheme); s != "http" && s != "https") {
+            problem = fmt::format("Unsupported URL scheme \"{0}\": only http and https are fetched", s);
+        } else if (curl_url_get(u, CURLUPART_HOST, &host, 0) != CURLUE_OK || !host || !*host) {
+            problem = "Malformed URL";
+        }
+        curl_free(scheme);
+        curl_free(host);
+    }
+    curl_url_cleanup(u);
+    return problem;
+}
+
+// Loopback never goes through a proxy, whatever the environment says.
+std::string NoProxyList() {
+    std::string list = "localhost,127.0.0.1,::1";
+    for (const char* name : {"no_proxy", "NO_PROXY"}) {
+        if (const char* v = std::getenv(name); v && *v) return list + "," + v;
+    }
+    return list;
+}
+
+}  // namespace
+
+bool HeaderNameLess::operator()(std::string_view a, std::string_view b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+struct HttpRequest::Transfer {
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    bool attached = false;
+    Files::AtomicFileWriter file;
+
+    ~Transfer() {
+        if (attached) HttpClient::Detach(easy);
+        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl_slist_free_all(headers);
+    }
+};
+
+HttpRequest::HttpRequest(HttpMethod method, std::string url) : method_(method), url_(std::move(url)) {}
+HttpRequest::~HttpRequest() = default;
+
+std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url) {
+    return std::shared_ptr<HttpRequest>(new HttpRequest(HttpMethod::Get, std::move(url)));
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Post(std::string url, std::string body) {
+    std::shared_ptr<HttpRequest> r(new HttpRequest(HttpMethod::Post, std::move(url)));
+    r->requestBody_ = std::move(body);
+    return r;
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Download(std::string url, std::string filePath) {
+    std::shared_ptr<HttpRequest> r(new HttpRequest(HttpMethod::Get, std::move(url)));
+    r->filePath_ = std::move(filePath);
+    r->maxBody_ = kDefaultMaxFileBody;
+    return r;
+}
+
+void HttpRequest::SetHeader(const std::string& name, const std::string& value) {
+    requestHeaders_.insert_or_assign(name, value);
+}
+
+void HttpRequest::SetTimeout(double seconds) { timeoutSeconds_ = seconds > 0 ? seconds : 0; }
+void HttpRequest::SetMaxBodyBytes(std::uint64_t bytes) { maxBody_ = bytes; }
+
+void HttpRequest::OnComplete(std::function<void(HttpRequest&)> callback) {
+    if (!callback) return;
+    if (delivered_) callback(*this);
+    else callbacks_.push_back(std::move(callback));
+}
+
+void HttpRequest::Send() {
+    if (sent_) return;
+    sent_ = true;
+    HttpClient::Add(shared_from_this());
+    Start();
+}
+
+Task<void> HttpRequest::SendAsync() {
+    auto self = shared_from_this();  // alive until the caller resumes
+    if (delivered_) co_return;
+    TaskCompletionSource<void> done;
+    OnComplete([done](HttpRequest&) mutable { done.TrySetResult(); });
+    Send();
+    co_await done.GetTask();
+}
+
+void HttpRequest::Abort() {
+    if (!sent_ || IsDone()) return;
+    FailNow(HttpResult::ConnectionError, "Request aborted");
+}
+
+std::optional<std::string> HttpRequest::GetResponseHeader(std::string_view name) const {
+    auto it = responseHeaders_.find(name);
+    if (it == responseHeaders_.end()) return std::nullopt;
+    return it->second;
+}
+
+float HttpRequest::DownloadProgress() const {
+    if (IsDone()) return 1.0f;
+    if (expected_ <= 0) return 0.0f;
+    float p = static_cast<float>(static_cast<double>(received_) / static_cast<double>(expected_));
+    return std::min(p, std::nextafter(1.0f, 0.0f));
+}
+
+void HttpRequest::FailNow(HttpResult result, std::string error) {
+    transfer_.reset();  // stops the transfer and drops a partial download
+    body_.clear();
+    result_ = result;
+    error_ = std::move(error);
+}
+
+void HttpRequest::Start() {
+    if (auto problem = CheckUrl(url_)) return FailNow(HttpResult::ConnectionError, *problem);
+    for (const auto& [name, value] : requestHeaders_) {
+        if (!IsHeaderName(name) || !IsHeaderValue(value))
+            return FailNow(HttpResult::ConnectionError, "Invalid request header \"" + name + "\"");
+    }
+    if (Application::InternetReachability() == NetworkReachability::NotReachable)
+        return FailNow(HttpResult::ConnectionError, "Network is not reachable");
+
+    transfer_ = std::make_unique<Transfer>();
+    Transfer& t = *transfer_;
+    if (!filePath_.empty() && !t.file.Open(filePath_))
+        return FailNow(HttpResult::DataProcessingError, "Cannot write the file " + filePath_);
+    t.easy = curl_easy_init();
+    if (!t.easy) return FailNow(HttpResult::ConnectionError, "Out of memory");
+    CURL* e = t.easy;
+
+    curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    const std::string noProxy = NoProxyList();
+    curl_easy_setopt(e, CURLOPT_NOPROXY, noProxy.c_str());
+    if (timeoutSeconds_ > 0)
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(timeoutSeconds_ * 1000.0)));
+    if (maxBody_ > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody_));
+
+    if (method_ == HttpMethod::Post) {
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, requestBody_.data());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(requestBody_.size()));
+        t.headers = curl_slist_append(t.headers, "Expect:");
+    } else {
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    }
+    for (const auto& [name, value] : requestHeaders_) {
+        // "Name;" is how curl sends a header with an empty value.
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        t.headers = curl_slist_append(t.headers, line.c_str());
+    }
+    if (t.headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, +[](char* p, size_t, size_t n, void* self) -> size_t {
+        return static_cast<HttpRequest*>(self)->AddBody(p, n) ? n : 0;
+    });
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, +[](char* p, size_t, size_t n, void* self) -> size_t {
+        static_cast<HttpRequest*>(self)->AddHeaderLine(std::string_view(p, n));
+        return n;
+    });
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION,
+                     +[](void* self, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) -> int {
+                         if (total > 0) static_cast<HttpRequest*>(self)->expected_ = total;
+                         return 0;
+                     });
+
+    if (!HttpClient::Attach(e)) return FailNow(HttpResult::ConnectionError, "Cannot start the request");
+    t.attached = true;
+}
+
+bool HttpRequest::AddBody(const char* data, std::size_t size) {
+    if (maxBody_ > 0 && received_ + size > maxBody_) {
+        overLimit_ = true;
+        return false;
+    }
+    if (!filePath_.empty()) {
+        if (!transfer_->file.Write(data, size)) {
+            writeFailed_ = true;
+            return false;
+        }
+    } else {
+        body_.append(data, size);
+    }
+    received_ += size;
+    return true;
+}
+
+void HttpRequest::AddHeaderLine(std::string_view line) {
+    line = Trim(line);
+    if (line.empty()) return;
+    if (line.size() >= 5 && line.substr(0, 5) == "HTTP/") {
+        // A new response (redirect, 100 Continue): only the last one's headers count.
+        statusLine_ = std::string(line);
+        responseHeaders_.clear();
+        body_.clear();
+        received_ = 0;
+        expected_ = -1;
+        return;
+    }
+    auto colon = line.find(':');
+    if (colon == std::string_view::npos) return;
+    std::string name(Trim(line.substr(0, colon)));
+    std::string value(Trim(line.substr(colon + 1)));
+    auto [it, inserted] = responseHeaders_.try_emplace(name, value);
+    if (!inserted) it->second += ", " + value;
+}
+
+void HttpRequest::Finish(int curlCode) {
+    if (IsDone()) return;
+    long status = 0;
+    curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status);
+    responseCode_ = status;
+    const auto code = static_cast<CURLcode>(curlCode);
+
+    if (overLimit_ || code == CURLE_FILESIZE_EXCEEDED)
+        return FailNow(HttpResult::ConnectionError, fmt::format("Response body exceeds the limit of {0} bytes", maxBody_));
+    if (writeFailed_) return FailNow(HttpResult::DataProcessingError, "Cannot write the file " + filePath_);
+    if (code != CURLE_OK) return FailNow(HttpResult::ConnectionError, curl_easy_strerror(code));
+    if (status >= 400) {
+        std::string line = statusLine_.empty() ? fmt::format("HTTP {0}", status) : statusLine_;
+        if (filePath_.empty()) {
+            transfer_.reset();
+            result_ = HttpResult::ProtocolError;
+            error_ = std::move(line);
+            return;
+        }
+        return FailNow(HttpResult::ProtocolError, std::move(line));  // an error page is no download
+    }
+    if (!filePath_.empty() && !transfer_->file.Commit())
+        return FailNow(HttpResult::DataProcessingError, "Cannot write the file " + filePath_);
+    transfer_.reset();
+    result_ = HttpResult::Success;
+}
+
+void HttpRequest::DeliverCompletion() {
+    if (delivered_ || !IsDone()) return;
+    delivered_ = true;
+    auto callbacks = std::move(callbacks_);
+    callbacks_.clear();
+    for (auto& cb : callbacks) cb(*this);
+}
+
+}  // namespace Engine::Net

@@ -1,0 +1,12 @@
+#pragma once
+// How a draw's colours combine with what is already there (straight alpha throughout).
+namespace Engine::UI {
+
+enum class BlendMode {
+    Normal,    // src * a + dst * (1 - a)
+    Additive,  // src * a + dst
+    Multiply,  // src * dst + dst * (1 - a)
+    Screen,    // brightens; backends without it draw it additively
+};
+
+}  // namespace Engine::UI
