@@ -1,7 +1,7 @@
 #include "Engine/Runtime/AppEvents.h"
 
 #include "Engine/Core/Application.h"
-#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneManager.h"
 
 namespace Engine::AppEvents {
 

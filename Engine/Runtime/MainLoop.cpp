@@ -17,7 +17,7 @@
 #include "Engine/Runtime/AppEvents.h"
 #include "Engine/Runtime/SdlEvents.h"
 #include "Engine/Scene/ComponentRegistry.h"
-#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Tween/TweenManager.h"
 
 namespace Engine {

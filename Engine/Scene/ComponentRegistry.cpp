@@ -27,13 +27,6 @@ RegistryState& R() {
 
 }  // namespace
 
-Object* SceneReadContext::FindObject(std::string_view path) const {
-    if (roots_)
-        if (Object* o = Object::FindInRoots(*roots_, path, false)) return o;
-    Console::Error("Scene " + source_ + ": no object at '" + std::string(path) + "'");
-    return nullptr;
-}
-
 void ComponentRegistry::Register(const std::string& name, std::type_index type, Factory factory, Reader reader) {
     auto& r = R();
     r.byName.insert_or_assign(name, Entry{type, std::move(factory), std::move(reader)});

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Ref.h"
@@ -183,38 +184,14 @@ void Destroy(Component* component);
 // of the active scene. The copy's root is named after the original with "(Clone)" appended. Components
 // that cannot be copied are left out with an error line.
 Object* Instantiate(const Object& original, Object* parent = nullptr);
-class CloneMap;
 Object* Instantiate(const Object& original, Object* parent, CloneMap& map);
-// The same, returning the copy of `component` (a component of `original`'s tree).
+// The same for the object of `component`, returning the copy of `component`.
 template <class T>
 T* Instantiate(const T& component, Object* parent = nullptr);
 
-// Pairs of original and copy while a tree is copied; components remap their references with it.
-class CloneMap {
-public:
-    Object* Map(const Object* original) const;        // the copy, or null when outside the copied tree
-    Component* Map(const Component* original) const;  // likewise
-    // A reference into the copied tree becomes a reference to the copy; others stay as they are.
-    template <class T>
-    T* Remap(T* original) const {
-        if (!original) return nullptr;
-        if constexpr (std::is_base_of_v<Component, T>) {
-            if (auto* c = Map(static_cast<const Component*>(original))) return static_cast<T*>(c);
-        } else {
-            if (auto* o = Map(static_cast<const Object*>(original))) return static_cast<T*>(o);
-        }
-        return original;
-    }
-
-private:
-    friend class SceneGraph;
-    std::vector<std::pair<const Object*, Object*>> objects_;
-    std::vector<std::pair<const Component*, Component*>> components_;
-};
-
 }  // namespace Engine
 
-#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneManager.h"
 
 namespace Engine {
 

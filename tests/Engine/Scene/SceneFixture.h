@@ -10,7 +10,7 @@
 #include "Engine/IO/Files.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Object.h"
-#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneManager.h"
 #include "tests/support/TestSupport.h"
 
 namespace SceneTests {

@@ -81,6 +81,12 @@ TEST_F(TypeStringTest, Placeholders) {
     });
 }
 
+TEST_F(TypeStringTest, ArrayMarkerAndCommaEscape) {
+    Json params = Json::parse(R"({"list": ["a", "b,c"]})");
+    EXPECT_EQ(TypeString::Stringlize("$${list}", &params, false, true), "isArray:a,b|CommaEscape|c");
+    EXPECT_EQ(TypeString::Stringlize("$${list}", &params), "a,b,c");
+}
+
 TEST_F(TypeStringTest, ValuesWithoutTextFail) {
     Json params = Json::parse(R"({"o": {"k": 1}, "a.b": [1, 2], "list": [{"k": 1}]})");
     EXPECT_THROW(TypeString::Stringlize("$${o}", &params), std::runtime_error);
