@@ -37,3 +37,12 @@ if [ "${#missing[@]}" -gt 0 ]; then
 else
   echo "setup: all packages present"
 fi
+
+# npm packages of the platform test double (tests only), reinstalled when its lock file changes.
+PLATFORM_DIR="$(cd "$(dirname "$0")/.." && pwd)/tests/platform"
+PLATFORM_STAMP="$PLATFORM_DIR/node_modules/.lock-stamp"
+if [ -f "$PLATFORM_DIR/package-lock.json" ] && ! cmp -s "$PLATFORM_DIR/package-lock.json" "$PLATFORM_STAMP"; then
+  echo "setup: installing the platform test double's npm packages"
+  (cd "$PLATFORM_DIR" && npm ci --prefer-offline --no-audit --no-fund)
+  cp "$PLATFORM_DIR/package-lock.json" "$PLATFORM_STAMP"
+fi

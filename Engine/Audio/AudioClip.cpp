@@ -6,6 +6,7 @@
 
 #include "Engine/Audio/AudioDecoder.h"
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/BundleMedia.h"
 #include "Engine/Core/Console.h"
 
 namespace Engine {
@@ -79,15 +80,11 @@ std::shared_ptr<AudioClip> AudioClip::CreateStreamed(const std::string& name, st
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromBundle(AssetBundle& bundle, const std::string& assetPath) {
-    auto clip = bundle.LoadAsset<AudioClip>(assetPath, [&](const std::vector<std::uint8_t>& bytes) {
-        std::string error;
-        auto made = AudioDecoder::DecodeClip(std::make_shared<const std::vector<std::uint8_t>>(bytes), assetPath, &error);
-        if (!made) Console::Error("Audio clip " + assetPath + " of bundle " + bundle.Name() + ": " + error);
-        return made;
-    });
-    if (!clip && !bundle.Has(assetPath))
-        Console::Error("Audio clip " + assetPath + " is not in bundle " + bundle.Name());
-    return clip;
+    return LoadBundleMedia<AudioClip>(bundle, assetPath, "Audio clip",
+                                      [&](const std::vector<std::uint8_t>& bytes, std::string* error) {
+                                          return AudioDecoder::DecodeClip(
+                                              std::make_shared<const std::vector<std::uint8_t>>(bytes), assetPath, error);
+                                      });
 }
 
 bool AudioClip::CheckRange(std::size_t count, std::int64_t offsetSamples) const {

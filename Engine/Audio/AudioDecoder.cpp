@@ -11,13 +11,9 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeClip(std::shared_ptr<const std::v
         if (error) *error = "no data";
         return nullptr;
     }
-    if (Mp3Decoder::LooksLikeMp3(bytes->data(), bytes->size())) {
-        if (auto mp3 = Mp3Decoder::OpenMemory(bytes)) {
-            return AudioClip::CreateStreamed(name, mp3->Frames(), mp3->Channels(), mp3->SampleRate(),
-                                             [bytes]() -> std::unique_ptr<AudioStream> {
-                                                 return Mp3Decoder::OpenMemory(bytes);
-                                             });
-        }
+    if (auto mp3 = Mp3Decoder::OpenMemory(bytes)) {
+        return AudioClip::CreateStreamed(name, mp3->Frames(), mp3->Channels(), mp3->SampleRate(),
+                                         [bytes]() -> std::unique_ptr<AudioStream> { return Mp3Decoder::OpenMemory(bytes); });
     }
     auto stream = FFmpegAudioStream::Open(bytes, error);
     if (!stream) return nullptr;

@@ -11,43 +11,69 @@ namespace {
 
 using Lock = std::lock_guard<std::mutex>;
 
+// A read position this close to the end counts as there: the stepping adds up rounding errors.
+constexpr double kEndSlack = 1e-6;
+
 // Adds one output frame interpolated between frames a and b at fraction f.
 inline void AddFrame(float* out, const float* a, const float* b, int channels, float f, float gain) {
-    float l = a[0] + (b[0] - a[0]) * f;
-    float r = channels == 1 ? l : a[1] + (b[1] - a[1]) * f;
-    out[0] += l * gain;
-    out[1] += r * gain;
+    float l = (a[0] + (b[0] - a[0]) * f) * gain;
+    out[0] += l;
+    out[1] += channels == 1 ? l : (a[1] + (b[1] - a[1]) * f) * gain;
+}
+
+// Adds output frame k from frames a and b (interpolated at f); mono plays on both sides.
+template <bool Mono>
+inline void Add(float* out, int k, const float* a, const float* b, float f, float gain) {
+    float l = (a[0] + (b[0] - a[0]) * f) * gain;
+    out[2 * k] += l;
+    out[2 * k + 1] += Mono ? l : (a[1] + (b[1] - a[1]) * f) * gain;
+}
+
+template <bool Mono>
+int RunOf(const float* data, std::int64_t avail, int channels, double& pos, double step, float* out, int n,
+          float& gain, float gainStep) {
+    int k = 0;
+    // Frames that keep both neighbours in range with room to spare: no check per frame.
+    const double room = (double(avail - 1) - pos) / step - 1;
+    const int safe = room > 0 ? static_cast<int>(std::min<double>(n, room)) : 0;
+    // Position and gain from the frame number, so that frames don't wait on each other.
+    const double pos0 = pos;
+    const float gain0 = gain;
+    if (step == 1.0) {
+        // Same rate: the fraction stays as it is.
+        const auto i0 = static_cast<std::int64_t>(pos0);
+        const float f = static_cast<float>(pos0 - double(i0));
+        const float* a = data + i0 * channels;
+        for (; k < safe; ++k) {
+            const float* ak = a + std::int64_t(k) * channels;
+            Add<Mono>(out, k, ak, ak + channels, f, gain0 + float(k) * gainStep);
+        }
+    } else {
+        for (; k < safe; ++k) {
+            const double p = pos0 + double(k) * step;
+            const auto i = static_cast<std::int64_t>(p);
+            const float* a = data + i * channels;
+            Add<Mono>(out, k, a, a + channels, static_cast<float>(p - double(i)), gain0 + float(k) * gainStep);
+        }
+    }
+    pos = pos0 + double(safe) * step;
+    gain = gain0 + float(safe) * gainStep;
+    for (; k < n; ++k) {
+        const auto i = static_cast<std::int64_t>(pos);
+        if (i + 1 >= avail) break;
+        const float* a = data + i * channels;
+        Add<Mono>(out, k, a, a + channels, static_cast<float>(pos - double(i)), gain);
+        gain += gainStep;
+        pos += step;
+    }
+    return k;
 }
 
 // Adds output frames while both neighbours of the read position lie below `avail`. Returns the count.
 inline int Run(const float* data, std::int64_t avail, int channels, double& pos, double step, float* out, int n,
                float& gain, float gainStep) {
-    int k = 0;
-    if (channels == 1) {
-        for (; k < n; ++k) {
-            auto i = static_cast<std::int64_t>(pos);
-            if (i + 1 >= avail) break;
-            float f = static_cast<float>(pos - static_cast<double>(i));
-            float s = (data[i] + (data[i + 1] - data[i]) * f) * gain;
-            out[2 * k] += s;
-            out[2 * k + 1] += s;
-            gain += gainStep;
-            pos += step;
-        }
-    } else {
-        for (; k < n; ++k) {
-            auto i = static_cast<std::int64_t>(pos);
-            if (i + 1 >= avail) break;
-            float f = static_cast<float>(pos - static_cast<double>(i));
-            const float* a = data + i * channels;
-            const float* b = a + channels;
-            out[2 * k] += (a[0] + (b[0] - a[0]) * f) * gain;
-            out[2 * k + 1] += (a[1] + (b[1] - a[1]) * f) * gain;
-            gain += gainStep;
-            pos += step;
-        }
-    }
-    return k;
+    return channels == 1 ? RunOf<true>(data, avail, channels, pos, step, out, n, gain, gainStep)
+                         : RunOf<false>(data, avail, channels, pos, step, out, n, gain, gainStep);
 }
 
 }  // namespace
@@ -214,6 +240,8 @@ int AudioVoice::MixPcmLocked(float* out, int n, float& gain, float gainStep) {
         position_ += step;
         ++k;
     }
+    // Every frame played: the voice has ended now, not at the next buffer.
+    if (state_ == State::Playing && !loop_ && position_ + kEndSlack >= double(frames)) EndLocked();
     return k;
 }
 
@@ -241,9 +269,13 @@ int AudioVoice::MixStreamLocked(float* out, int n, float& gain, float gainStep) 
         position_ += step;
         ++k;
     }
-    auto drop = static_cast<std::int64_t>(position_);
+    if (state_ != State::Playing) return k;
     const auto avail = static_cast<std::int64_t>(buffer_.size() / std::size_t(ch) - bufferStart_);
-    drop = std::min(drop, avail);
+    if (streamEnded_ && position_ + kEndSlack >= double(avail)) {
+        EndLocked();
+        return k;
+    }
+    const auto drop = std::min(static_cast<std::int64_t>(position_), avail);
     bufferStart_ += std::size_t(drop);
     position_ -= double(drop);
     consumed_ += drop;
@@ -264,28 +296,33 @@ void AudioVoice::Refill() {
     const int ch = clip->Channels();
     const std::int64_t target = std::max(1, clip->Frequency() / 2);
     std::vector<float> chunk;
+    bool passOver = false;  // the stream gave fewer frames than asked
     for (;;) {
-        bool loop = false;
+        bool loop = false, full = false;
         {
             Lock lock(AudioMixer::Mutex());
             if (state_ == State::Stopped || clip_ != clip) return;
-            if (static_cast<std::int64_t>(buffer_.size() / std::size_t(ch) - bufferStart_) >= target) return;
+            full = static_cast<std::int64_t>(buffer_.size() / std::size_t(ch) - bufferStart_) >= target;
             loop = loop_;
         }
-        const std::int64_t want = stream_ ? std::min<std::int64_t>(4096, clip->Samples() - streamRead_) : 0;
-        int got = 0;
-        if (want > 0) {
+        const std::int64_t want = std::min<std::int64_t>(4096, clip->Samples() - streamRead_);
+        if (stream_ && want > 0 && !passOver) {
+            if (full) return;
             chunk.assign(std::size_t(want) * ch, 0.0f);
-            got = std::clamp(stream_->Read(chunk.data(), static_cast<int>(want)), 0, static_cast<int>(want));
-            Lock lock(AudioMixer::Mutex());
-            if (state_ == State::Stopped || clip_ != clip) return;
-            buffer_.insert(buffer_.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(got) * ch);
+            int got = std::clamp(stream_->Read(chunk.data(), static_cast<int>(want)), 0, static_cast<int>(want));
+            {
+                Lock lock(AudioMixer::Mutex());
+                if (state_ == State::Stopped || clip_ != clip) return;
+                buffer_.insert(buffer_.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(got) * ch);
+            }
+            streamRead_ += got;
+            passOver = got < want;
+            continue;
         }
-        streamRead_ += got;
-        if (want > 0 && got == want) continue;
         // The end of one pass through the clip.
-        if (loop && streamRead_ > 0 && stream_->Seek(0)) {
+        if (loop && stream_ && streamRead_ > 0 && stream_->Seek(0)) {
             streamRead_ = 0;
+            passOver = false;
             continue;
         }
         Lock lock(AudioMixer::Mutex());

@@ -61,12 +61,23 @@ void SetError(std::string* error, const std::string& text) {
 
 }  // namespace
 
-bool Mp3Decoder::LooksLikeMp3(const std::uint8_t* d, std::size_t size) {
-    if (size >= 3 && d[0] == 'I' && d[1] == 'D' && d[2] == '3') return true;
-    if (size < 4 || d[0] != 0xFF || (d[1] & 0xE0) != 0xE0) return false;
+namespace {
+
+bool IsFrameHeader(const std::uint8_t* d) {
+    if (d[0] != 0xFF || (d[1] & 0xE0) != 0xE0) return false;
     int version = (d[1] >> 3) & 3, layer = (d[1] >> 1) & 3, bitrate = d[2] >> 4, rate = (d[2] >> 2) & 3;
     return version != 1 && layer != 0 && bitrate != 15 && rate != 3;
 }
+
+// Bytes taken by an ID3v2 tag at the start, or 0.
+std::size_t Id3Size(const std::uint8_t* d, std::size_t size) {
+    if (size < 10 || d[0] != 'I' || d[1] != 'D' || d[2] != '3') return 0;
+    std::size_t body = (std::size_t(d[6] & 0x7F) << 21) | (std::size_t(d[7] & 0x7F) << 14) |
+                       (std::size_t(d[8] & 0x7F) << 7) | std::size_t(d[9] & 0x7F);
+    return 10 + body + ((d[5] & 0x10) ? 10 : 0);
+}
+
+}  // namespace
 
 std::unique_ptr<Mp3Decoder> Mp3Decoder::OpenFile(const std::string& path, std::string* error) {
     auto source = std::make_unique<Source>();
@@ -104,6 +115,19 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::Open(std::unique_ptr<Source> source, std
         SetError(error, what + ": " + mpg123_strerror(mh));
         return nullptr;
     };
+    // The decoder would hunt for a frame anywhere in any data: the start must look like MP3.
+    {
+        std::uint8_t head[10] = {};
+        auto got = ReadSource(d->source_.get(), head, sizeof head);
+        std::size_t at = Id3Size(head, got > 0 ? std::size_t(got) : 0);
+        std::uint8_t frame[4] = {};
+        bool mp3 = SeekSource(d->source_.get(), off_t(at), SEEK_SET) == off_t(at) &&
+                   ReadSource(d->source_.get(), frame, sizeof frame) == 4 && IsFrameHeader(frame);
+        if (!mp3 || SeekSource(d->source_.get(), 0, SEEK_SET) != 0) {
+            SetError(error, "not MP3 data");
+            return nullptr;
+        }
+    }
     mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
     mpg123_format_none(mh);
     const long* rates = nullptr;

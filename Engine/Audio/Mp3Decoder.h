@@ -13,12 +13,11 @@ namespace Engine {
 
 class Mp3Decoder : public AudioStream {
 public:
-    // None (with the reason in `error`) when the data is not MP3 audio.
+    // None (with the reason in `error`) when the data is not MP3 audio: it must start with an MPEG
+    // audio frame, at once or after an ID3 tag.
     static std::unique_ptr<Mp3Decoder> OpenFile(const std::string& path, std::string* error = nullptr);
     static std::unique_ptr<Mp3Decoder> OpenMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
                                                   std::string* error = nullptr);
-    // Whether the bytes start like MP3 audio (an ID3 tag or an MPEG audio frame header).
-    static bool LooksLikeMp3(const std::uint8_t* data, std::size_t size);
 
     ~Mp3Decoder() override;
     Mp3Decoder(const Mp3Decoder&) = delete;

@@ -28,7 +28,11 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
 std::shared_ptr<Sprite> Sprite::FromBundle(AssetBundle& bundle, const std::string& assetPath) {
     auto texture = Texture::FromBundle(bundle, assetPath);
     if (!texture) return nullptr;
-    return bundle.LoadDerivedAsset<Sprite>(assetPath, [&] { return FromTexture(texture); });
+    return bundle.LoadDerivedAsset<Sprite>(assetPath, [&] {
+        auto sprite = FromTexture(texture);
+        if (sprite) sprite->SetName(assetPath);
+        return sprite;
+    });
 }
 
 float Sprite::U0() const {

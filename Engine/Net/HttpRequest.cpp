@@ -10,6 +10,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Async.h"
+#include "Engine/Core/Console.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Net/HttpClient.h"
 
@@ -302,7 +303,14 @@ void HttpRequest::DeliverCompletion() {
     delivered_ = true;
     auto callbacks = std::move(callbacks_);
     callbacks_.clear();
-    for (auto& cb : callbacks) cb(*this);
+    for (auto& cb : callbacks) {
+        // One failing completion must not keep the others (or other requests') from running.
+        try {
+            cb(*this);
+        } catch (const std::exception& e) {
+            Console::Error(fmt::format("HTTP completion of {0} failed: {1}", url_, e.what()));
+        }
+    }
 }
 
 }  // namespace Engine::Net

@@ -3,8 +3,9 @@
 //
 // Requests run on the main thread through HttpClient, which polls them once per frame. Only http and
 // https URLs are fetched; TLS peers are always verified. A request that cannot start (another scheme,
-// a malformed URL or header, the network forced offline, a file that cannot be created) is done at
-// once with a connection error; its completion is still delivered by the next poll, never inside Send.
+// a malformed URL or header, the network forced offline) is done at once with a connection error, and
+// a download whose file cannot be created with a data-processing error; its completion is still
+// delivered by the next poll, never inside Send.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -1,16 +1,22 @@
 #pragma once
-// The headless backend: a software surface of the screen size, no window and no video driver.
-// It draws only when a frame is captured.
-#include "Engine/UI/SdlRenderer.h"
+// The headless backend: a software surface of the screen size, drawn by our own rasteriser (no
+// window, no video driver). It draws only when a frame is captured.
+//
+// Triangles are filled at pixel centres with a top-left rule (shared edges are drawn once), texture
+// coordinates interpolate affinely and sample the nearest texel, colours multiply the texels, and
+// the blend modes follow Renderer's straight-alpha formulas. Draws are recorded and rasterised when
+// the frame is read, in bands of rows on several threads (each pixel by one thread, in draw order),
+// so the pixels a texture source points at must stay as they are until ReadPixels.
+#include <cstdint>
+#include <vector>
 
-struct SDL_Surface;
+#include "Engine/UI/Renderer.h"
 
 namespace Engine::UI {
 
-class HeadlessRenderer : public SdlRenderer {
+class HeadlessRenderer : public Renderer {
 public:
     HeadlessRenderer(int width, int height);
-    ~HeadlessRenderer() override;
 
     std::string Name() const override { return "headless"; }
     int Width() const override { return width_; }
@@ -20,12 +26,33 @@ public:
     bool IsFullScreenWindow() const override { return fullScreen_; }
     bool DrawsEveryFrame() const override { return false; }
 
+    void BeginFrame(const Color& clear) override;
+    void SetClip(const std::optional<PixelRect>& clip) override;
+    void DrawTriangles(const TextureSource* texture, const std::vector<RenderVertex>& vertices,
+                       const std::vector<int>& indices, BlendMode blend = BlendMode::Normal) override;
+    std::optional<FramePixels> ReadPixels() override;
+    void EndFrame() override {}
+    void ReleaseCachedTextures() override {}
+
 private:
-    void Create();
+    struct Command {
+        RenderVertex v[3];
+        bool textured;
+        TextureSource texture;
+        BlendMode blend;
+        PixelRect clip;
+    };
+    // Rasterises the recorded draws.
+    void Flush();
+    void RunBand(int rowBegin, int rowEnd);
 
     int width_, height_;
     bool fullScreen_ = false;
-    SDL_Surface* surface_ = nullptr;
+    std::vector<std::uint8_t> pixels_;  // RGBA8, rows top to bottom
+    PixelRect clip_;                    // always inside the surface
+    std::vector<Command> commands_;
+    bool clearPending_ = false;
+    std::uint8_t clear_[4] = {0, 0, 0, 255};
 };
 
 }  // namespace Engine::UI

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "Engine/Audio/AudioClip.h"
@@ -251,14 +253,15 @@ TEST(AudioClip, CallbackStreamIsReadAheadAndRewoundOnPlayAndLoop) {
     EXPECT_LE(next, 6000);       // never past the clip's length
 
     Output all;
-    for (int i = 0; i < 8; i++) {
+    for (int i = 0; i < 7; i++) {
         auto part = Mix(*mixer, 1000);
         all.s.insert(all.s.end(), part.s.begin(), part.s.end());
         mixer->Pump();
     }
-    for (int k : {0, 1, 5999, 6000, 6001, 7999}) EXPECT_FLOAT_EQ(all.L(k), float(k % 6000) / 10000.0f) << k;
-    EXPECT_EQ(positions, (std::vector<int>{0, 0}));
-    EXPECT_NEAR(v->Time(), 2000.0 / kRate, 1e-9);
+    for (int k : {0, 1, 5999, 6000, 6001, 6999}) EXPECT_FLOAT_EQ(all.L(k), float(k % 6000) / 10000.0f) << k;
+    // Rewound at Play and at each new pass, the third one already read ahead.
+    EXPECT_EQ(positions, (std::vector<int>{0, 0, 0}));
+    EXPECT_NEAR(v->Time(), 1000.0 / kRate, 1e-9);
 }
 
 TEST(AudioClip, SourcesOfAStreamedClipEachReadTheirOwnStream) {
@@ -292,4 +295,38 @@ TEST(AudioClip, SourcesOfAStreamedClipEachReadTheirOwnStream) {
     }
     EXPECT_FALSE(a->IsPlaying());
     EXPECT_FALSE(b->IsPlaying());
+}
+
+TEST(AudioMixer, MixesOnAnotherThreadWhileTheMainThreadDrivesVoices) {
+    auto mixer = AudioMixer::Create(kRate);
+    std::atomic<bool> stop{false};
+    std::atomic<int> buffers{0};
+    std::thread device([&] {
+        std::vector<float> out(2 * 256);
+        while (!stop) {
+            mixer->Mix(out.data(), 256);
+            buffers++;
+        }
+    });
+    auto pcm = Ramp(500);
+    auto streamed = AudioClip::Create("s", 4000, 1, kRate, [](float* d, int n) { std::fill(d, d + n, 0.1f); });
+    for (int round = 0; round < 300; round++) {
+        auto a = mixer->CreateVoice();
+        auto b = mixer->CreateVoice();
+        a->SetClip(pcm);
+        b->SetClip(streamed);
+        a->Play(round % 3 ? 0.0 : 0.01);
+        b->SetLoop(round % 2 == 0);
+        b->Play();
+        a->SetVolume(float(round % 10) / 10);
+        mixer->Pump();
+        a->Pause();
+        a->Resume();
+        if (round % 4 == 0) pcm->SetData(std::vector<float>(10, 0.5f), 0);
+        b->Stop();
+    }
+    while (buffers < 10) std::this_thread::yield();
+    stop = true;
+    device.join();
+    EXPECT_EQ(mixer->VoiceCount(), 0u);
 }

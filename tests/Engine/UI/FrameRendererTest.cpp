@@ -138,3 +138,34 @@ TEST(FrameRenderer, ScreenshotWritesAPngOfTheScreen) {
     EXPECT_EQ(t->Height(), 32);
     EXPECT_EQ(At(*t, 10, 10), (Color32{0, 0, 255, 255}));
 }
+
+TEST(FrameRenderer, GuiLabelsDrawOverCanvasesOncePerFrame) {
+    Files::SetContentPath((TestSupport::SourceDir() / "content").string());
+    UITest::Scene scene(100, 60);
+    auto* c = UITest::Scene::Canvas("c", 32767);
+    UITest::Scene::Box(c, "b", 0, 0, 100, 60, {0, 1, 0, 1});
+    GuiStyle style;
+    style.background = Texture::Create(1, 1, Color32{0, 0, 0, 178});  // black at 0.7
+    style.fontSize = 12;
+    style.textColor = {33, 33, 33, 1};  // saturates to white
+    Time::BeginFrame();
+    // The GUI pass may ask for the same label for several events: it is drawn once.
+    Gui::Label({0, 0, 60, 30}, "INFO", style);
+    Gui::Label({0, 0, 60, 30}, "INFO", style);
+    EXPECT_EQ(Gui::QueuedCount(), 1u);
+    auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    auto under = At(*shot, 50, 25);  // inside the label's background, away from the glyphs
+    EXPECT_NEAR(under.g, 77, 3);
+    EXPECT_EQ(At(*shot, 80, 45), (Color32{0, 255, 0, 255}));
+    int white = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (At(*shot, x, y).r > 200) ++white;
+    EXPECT_GT(white, 10);  // the text
+    // A later frame that asks for nothing keeps drawing nothing after the next one.
+    Time::BeginFrame();
+    Time::BeginFrame();
+    auto later = ScreenCapture::CaptureScreenshotAsTexture();
+    EXPECT_EQ(At(*later, 50, 25), (Color32{0, 255, 0, 255}));
+}

@@ -65,7 +65,7 @@ TEST(HeadlessRenderer, EmptyClipHidesEverythingAndResizeKeepsDrawing) {
     EXPECT_EQ(At(*f, 3, 2)[0], 0);
 }
 
-TEST(HeadlessRenderer, ReuploadsChangedTexturePixels) {
+TEST(HeadlessRenderer, DrawsATexturesCurrentPixels) {
     HeadlessRenderer r(4, 4);
     std::uint8_t px[4] = {255, 0, 0, 255};
     TextureSource tex{7, 1, 1, 1, px};
@@ -80,5 +80,31 @@ TEST(HeadlessRenderer, ReuploadsChangedTexturePixels) {
     auto f = r.ReadPixels();
     EXPECT_EQ(At(*f, 1, 1)[0], 0);
     EXPECT_EQ(At(*f, 1, 1)[1], 255);
-    EXPECT_EQ(r.CachedTextureCount(), 1u);
+}
+
+TEST(HeadlessRenderer, TrianglesSharingAnEdgeCoverEachPixelOnce) {
+    // A half-transparent quad and a fan over fractional positions: double-drawn pixels would be brighter.
+    HeadlessRenderer r(32, 32);
+    r.BeginFrame({0, 0, 0, 1});
+    r.DrawTriangles(nullptr, Quad(2.3f, 1.7f, 20.4f, 13.9f, {1, 1, 1, 0.5f}), kQuad);
+    Color c{1, 1, 1, 0.5f};
+    std::vector<RenderVertex> fan{{16, 24, 0, 0, c}, {8, 18, 0, 0, c}, {24, 18, 0, 0, c}, {24, 30, 0, 0, c},
+                                  {8, 30, 0, 0, c}};
+    r.DrawTriangles(nullptr, fan, {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1});
+    auto f = r.ReadPixels();
+    ASSERT_TRUE(f);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            int v = At(*f, x, y)[0];
+            EXPECT_TRUE(v == 0 || std::abs(v - 128) <= 1) << x << "," << y << " = " << v;
+        }
+    // Pixel centres decide coverage: the quad spans columns 2..22 and rows 1..15.
+    EXPECT_EQ(At(*f, 2, 5)[0], 128);
+    EXPECT_EQ(At(*f, 1, 5)[0], 0);
+    EXPECT_EQ(At(*f, 22, 5)[0], 128);
+    EXPECT_EQ(At(*f, 23, 5)[0], 0);
+    EXPECT_EQ(At(*f, 5, 1)[0], 0);
+    EXPECT_EQ(At(*f, 5, 2)[0], 128);
+    EXPECT_EQ(At(*f, 5, 15)[0], 128);
+    EXPECT_EQ(At(*f, 5, 16)[0], 0);
 }

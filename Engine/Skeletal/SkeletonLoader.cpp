@@ -1,0 +1,51 @@
+#include "Engine/Skeletal/SkeletonLoader.h"
+
+#include <cctype>
+
+#include "Engine/Skeletal/SkeletonBinary.h"
+#include "Engine/Skeletal/SkeletonJson.h"
+
+namespace Engine::Skeletal {
+
+std::optional<FormatVersion> FormatVersion::Parse(const std::string& text) {
+    FormatVersion v;
+    std::size_t i = 0;
+    auto number = [&](int& out) {
+        std::size_t start = i;
+        long long value = 0;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && i - start < 6)
+            value = value * 10 + (text[i++] - '0');
+        out = static_cast<int>(value);
+        return i > start;
+    };
+    if (!number(v.major) || i >= text.size() || text[i] != '.') return std::nullopt;
+    ++i;
+    if (!number(v.minor)) return std::nullopt;
+    if (i < text.size() && text[i] != '.' && text[i] != '-') return std::nullopt;
+    return v;
+}
+
+bool SkeletonLoader::JsonSupports(const FormatVersion& v) {
+    return (v.major == 3 && v.minor == 8) || (v.major == 4 && v.minor <= 2);
+}
+
+bool SkeletonLoader::BinarySupports(const FormatVersion& v) { return v.major == 3 && v.minor == 8; }
+
+const char* SkeletonLoader::SupportedText() { return "JSON 3.8, 4.0, 4.1, 4.2; binary 3.8"; }
+
+bool SkeletonLoader::IsBinaryName(const std::string& fileName) { return fileName.find(".skel") != std::string::npos; }
+
+std::shared_ptr<SkeletonData> SkeletonLoader::Load(const std::string& fileName, const std::vector<std::uint8_t>& bytes,
+                                                   std::shared_ptr<const Atlas> atlas, float scale) {
+    if (IsBinaryName(fileName)) return SkeletonBinary::Read(bytes, fileName, std::move(atlas), scale);
+    return SkeletonJson::Read(std::string(bytes.begin(), bytes.end()), fileName, std::move(atlas), scale);
+}
+
+std::shared_ptr<SkeletonData> SkeletonLoader::Load(const std::string& atlasName, const std::string& atlasText,
+                                                   const std::vector<AtlasPageImage>& pages,
+                                                   const std::string& fileName, const std::vector<std::uint8_t>& bytes,
+                                                   float scale) {
+    return Load(fileName, bytes, Atlas::Create(atlasText, pages, atlasName), scale);
+}
+
+}  // namespace Engine::Skeletal

@@ -1,0 +1,41 @@
+#pragma once
+// Reads skeleton data from its atlas text, page images and skeleton file (JSON, or the binary form
+// when the file name contains ".skel"). Versions read: FORMATS.md beside this file. Every loader
+// throws SkeletonError with a message naming the file for data it cannot read or does not support;
+// an attachment whose region the atlas lacks is left out with an error line.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Skeletal/Atlas.h"
+#include "Engine/Skeletal/SkeletonData.h"
+
+namespace Engine::Skeletal {
+
+// An editor version: "3.8.99" is 3.8. Data written for an older version ("3.8-from-4.0.62") counts
+// as that older version.
+struct FormatVersion {
+    int major = 0, minor = 0;
+    static std::optional<FormatVersion> Parse(const std::string& text);
+};
+
+class SkeletonLoader {
+public:
+    static bool JsonSupports(const FormatVersion& v);
+    static bool BinarySupports(const FormatVersion& v);
+    // "JSON 3.8, 4.0, 4.1, 4.2; binary 3.8": for messages.
+    static const char* SupportedText();
+
+    static bool IsBinaryName(const std::string& fileName);
+    // `scale` multiplies every length (the player reads with 0.01).
+    static std::shared_ptr<SkeletonData> Load(const std::string& fileName, const std::vector<std::uint8_t>& bytes,
+                                              std::shared_ptr<const Atlas> atlas, float scale = 1);
+    // The atlas first, then the skeleton over it.
+    static std::shared_ptr<SkeletonData> Load(const std::string& atlasName, const std::string& atlasText,
+                                              const std::vector<AtlasPageImage>& pages, const std::string& fileName,
+                                              const std::vector<std::uint8_t>& bytes, float scale = 1);
+};
+
+}  // namespace Engine::Skeletal

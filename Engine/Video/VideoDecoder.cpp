@@ -1,0 +1,111 @@
+#include "Engine/Video/VideoDecoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+
+#include "Engine/Video/VideoClip.h"
+
+namespace Engine {
+
+std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+                                                 std::string* error) {
+    std::unique_ptr<VideoDecoder> d(new VideoDecoder());
+    d->input_ = MediaInput::Open(std::move(bytes), error);
+    if (!d->input_) return nullptr;
+    d->stream_ = d->input_->BestStream(MediaInput::Kind::Video);
+    if (d->stream_ < 0) {
+        if (error) *error = "no video track";
+        return nullptr;
+    }
+    const AVStream* stream = d->input_->Format()->streams[d->stream_];
+    d->codec_ = d->input_->OpenDecoder(d->stream_, error);
+    if (!d->codec_) return nullptr;
+    d->timeBase_ = av_q2d(stream->time_base);
+    d->startPts_ = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+    AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
+    d->frameDuration_ = rate.num > 0 && rate.den > 0 ? 1.0 / av_q2d(rate) : 0;
+    d->pending_ = av_frame_alloc();
+    d->current_ = av_frame_alloc();
+    d->packet_ = av_packet_alloc();
+    if (!d->pending_ || !d->current_ || !d->packet_) {
+        if (error) *error = "out of memory";
+        return nullptr;
+    }
+    return d;
+}
+
+VideoDecoder::~VideoDecoder() {
+    if (sws_) sws_freeContext(sws_);
+    if (codec_) avcodec_free_context(&codec_);
+    if (pending_) av_frame_free(&pending_);
+    if (current_) av_frame_free(&current_);
+    if (packet_) av_packet_free(&packet_);
+}
+
+bool VideoDecoder::DecodePending() {
+    for (;;) {
+        int r = avcodec_receive_frame(codec_, pending_);
+        if (r == 0) {
+            std::int64_t pts = pending_->best_effort_timestamp != AV_NOPTS_VALUE ? pending_->best_effort_timestamp
+                                                                                : pending_->pts;
+            pendingTime_ = pts != AV_NOPTS_VALUE ? double(pts - startPts_) * timeBase_ : shownUntil_;
+            return true;
+        }
+        if (r != AVERROR(EAGAIN) || flushed_) return false;
+        bool sent = false;
+        while (!sent) {
+            r = av_read_frame(input_->Format(), packet_);
+            if (r < 0) {
+                avcodec_send_packet(codec_, nullptr);
+                flushed_ = true;
+                break;
+            }
+            if (packet_->stream_index == stream_) {
+                // A damaged packet is skipped; decoding goes on with the next.
+                avcodec_send_packet(codec_, packet_);
+                sent = true;
+            }
+            av_packet_unref(packet_);
+        }
+    }
+}
+
+bool VideoDecoder::ShowUpTo(double seconds, Texture& texture) {
+    bool due = false;
+    while (!ended_ || pendingValid_) {
+        if (!pendingValid_) {
+            pendingValid_ = DecodePending();
+            if (!pendingValid_) {
+                ended_ = true;
+                break;
+            }
+        }
+        if (pendingTime_ > seconds + 1e-9) break;
+        av_frame_unref(current_);
+        av_frame_move_ref(current_, pending_);
+        pendingValid_ = false;
+        shownUntil_ = pendingTime_ + frameDuration_;
+        due = true;
+    }
+    if (due) Draw(texture);
+    return due;
+}
+
+void VideoDecoder::Draw(Texture& texture) {
+    const int w = current_->width, h = current_->height;
+    if (w <= 0 || h <= 0 || w > VideoClip::kMaxSide || h > VideoClip::kMaxSide) return;
+    sws_ = sws_getCachedContext(sws_, w, h, static_cast<AVPixelFormat>(current_->format), w, h, AV_PIX_FMT_RGBA,
+                                SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!sws_) return;
+    if (texture.Width() != w || texture.Height() != h) texture.Reinitialize(w, h);
+    std::uint8_t* dst[4] = {texture.EditData(), nullptr, nullptr, nullptr};
+    int dstStride[4] = {w * 4, 0, 0, 0};
+    sws_scale(sws_, current_->data, current_->linesize, 0, h, dst, dstStride);
+}
+
+}  // namespace Engine

@@ -1,0 +1,122 @@
+#pragma once
+// The controller of one played story: it owns the running scenes, the open plugins and the live
+// audio list, and moves the story from scene to scene (every move is a DispatchArgs message).
+//
+// Lifetime: hold an App in a std::shared_ptr (the host does). Delegates, hooks and continuations
+// that App hands out keep only a weak reference and do nothing once the App is destroyed or gone.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Render/App/Config.h"
+#include "Render/App/DispatchArgs.h"
+#include "Render/Models/Game.h"
+#include "Render/Structs/Component.h"
+
+namespace Engine {
+class AssetBundle;
+class Scene;
+}  // namespace Engine
+
+namespace Render {
+
+class AbstractBaseScene;
+class Plugin;
+class ZoScene;
+class ZoPlugin;
+class ZoGameObject;
+namespace Models {
+class Scene;
+}
+
+class App : public std::enable_shared_from_this<App> {
+public:
+    using DispatchAction = Render::DispatchAction;
+
+    // Statics other parts read; they live for the whole process.
+    static Config config;
+    static std::map<std::string, Component> _cacheComp;
+    static std::vector<std::shared_ptr<ZoGameObject>> audios;
+    static int storeId;
+    static OptStr storeGamePackType;
+    static std::string platform;
+    static std::string currentSceneUuid;
+    static OptStr env;  // "dev" turns on debug lines
+    static bool preventQuickPlay;
+
+    // Reads the game data from the bundle. Without a bundle: an error line and no game data (do not
+    // call Init then). A game.json that can't be read or parsed throws.
+    App(const Config& config, std::shared_ptr<Engine::AssetBundle> bundle);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Hooks set by the host.
+    std::function<void()> BeforeInit;
+    std::function<void()> AfterInit;
+    std::function<void()> Mounted;  // raised once, when the first scene reaches beforeMount
+    std::function<void()> Exit;
+
+    std::unique_ptr<Game> model;
+    Engine::Scene* scene = nullptr;  // the engine scene "render"
+    std::vector<std::shared_ptr<ZoPlugin>> plugins;
+    std::vector<std::shared_ptr<ZoScene>> scenes;
+    std::shared_ptr<ZoScene> sceneCanvas;  // the newest scene
+    Game::Scene currentCg;
+    Game::Scene currentScene;
+    std::shared_ptr<ZoScene> currentZoScene;
+    bool isCgPlaying = false;
+    float _longPressTimer = 0;
+    float _longPressStart = 0.5f;
+    float _longPressProgress = 0;
+    float _longPressThreshold = 1.0f;
+    std::string _homeSceneUuid;
+    int _basePluginSortingOrder = 10;
+    std::vector<std::shared_ptr<Plugin>> _pluginModels;
+    std::vector<std::shared_ptr<Models::Scene>> _sceneModels;
+    bool dispatching = false;
+
+    // True once Destroy has run: every handler, hook and continuation of this App does nothing.
+    bool IsDestroyed() const { return destroyed_; }
+
+    void Init();
+    void Dispatcher(DispatchArgs args);
+    void Play(const Game::Scene& nextScene, DispatchPayload payload);
+    void Update();
+    void OnKeypressEscape();
+    void WatchHandler(const std::string& path);
+    // "plugin", "scene", or anything else for both.
+    void StopAll(const std::string& type);
+    void InstallDb(const Game& model, bool init);
+    std::shared_ptr<ZoPlugin> FindPluginByUuid(const std::string& uuid) const;
+    // An empty record, not cached, when no component has the id.
+    static Component GetComponent(const std::string& key);
+    // Binds the model's delegates to this App's handlers.
+    void Subscribe(AbstractBaseScene& model);
+    void BeginLongPress();
+    void HandleLongPress();
+    void EndLongPress();
+    void OnLongPress(bool enable);
+    void OnExit();
+    void OnPostRender();
+    void Destroy();
+
+private:
+    void EntryStep(const std::shared_ptr<ZoScene>& scene, const Game::Scene& nextScene);
+    void Handoff(const std::shared_ptr<ZoScene>& prev, const std::string& prevUuid, bool stopAll,
+                 const OptStr& exitTransitionSceneUuid);
+    void MountedCleanUp(const std::string& uuid, const OptStr& exitTransitionSceneUuid);
+    void Snapshot(const std::function<void(std::function<void()>)>& capture);
+    void CgHandler(const std::string& key);
+    void ScreenHandler(int type, int width, int height);
+    // A function that runs `fn` on this App while it lives and is not destroyed.
+    template <class... Args, class Fn>
+    std::function<void(Args...)> Guarded(Fn fn);
+
+    bool destroyed_ = false;
+};
+
+}  // namespace Render

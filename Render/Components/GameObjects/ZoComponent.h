@@ -1,0 +1,65 @@
+#pragma once
+// A component ("component") and the base of a group: a small scene inside the scene with its own
+// child elements and props, scaled from its editor size to the size it is placed at.
+#include <vector>
+
+#include "Render/Components/GameObjects/ElementCollection.h"
+#include "Render/Components/GameObjects/ZoComponentConfig.h"
+#include "Render/Components/GameObjects/ZoGameObject.h"
+
+namespace Engine {
+class Sequence;
+}
+
+namespace Render {
+
+class ZoComponentViewObject;
+namespace Components {
+class Animation;
+}
+
+class ZoComponent : public ZoGameObject {
+public:
+    ZoComponent(ZoScene* scene, const Element& config);
+    ~ZoComponent() override;
+
+    JsonMap _props = MakeJsonMap();
+    JsonMap _propsT = MakeJsonMap();
+    std::shared_ptr<IElementCollection> _elements = std::make_shared<ElementCollection>();
+    List<Element> cloneElements;
+    std::vector<Job> _currElementJobs;
+    ZoComponentConfig _componentConfig;
+    std::vector<std::shared_ptr<Engine::Sequence>> _timers;
+    std::vector<std::shared_ptr<Components::Animation>> animations;
+
+    void Prepare() override;
+    // Nothing: elementConfig stays as built at construction; the render rebuilds _componentConfig.
+    void SetConfig() override {}
+    void Render(const JsonMap& propsT, bool forTranslate, bool stopAllAnimations) override;
+    void Update() override;
+    const IElementCollection* GetChildElements() const override { return _elements.get(); }
+
+    std::shared_ptr<ZoGameObject> AddGameObject(Element gameObjConfig);
+    std::vector<Job> GetCurrElementJobs();
+    std::shared_ptr<Components::Animation> PrepareElementEffects(const std::shared_ptr<ZoGameObject>& elObj,
+                                                                 const List<Effect>& effects);
+    void StopAllAnimations(bool kill);
+    void RunElementEffects();
+    void ClearTimers();
+    void InitElement();
+    // A point of the design area moved into the app's web layout.
+    Engine::Vector2 CalcPosition(float left, float top) const;
+    int animationCount() const { return static_cast<int>(animations.size()); }
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    void RunJobs(const List<Job>& jobs);
+    void RunJobsAsync(const Job& job);
+    void HandlerRunJobsAsyncCallback(const Job& job);
+
+    Engine::Ref<ZoComponentViewObject> _comViewObj;
+};
+
+}  // namespace Render

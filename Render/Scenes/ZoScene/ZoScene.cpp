@@ -1,0 +1,291 @@
+#include "Render/Scenes/ZoScene/ZoScene.h"
+
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "Engine/Core/MainQueue.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Tween/Sequence.h"
+#include "Engine/UI/EventSystem.h"
+#include "Render/App/App.h"
+#include "Render/Components/Effects/Animation.h"
+#include "Render/Components/GameObjects/ElementCollection.h"
+#include "Render/Components/GameObjects/ZoGameObject.h"
+#include "Render/Models/AbstractBaseScene.h"
+#include "Render/Scenes/Helpers/ZoSceneHelper.h"
+#include "Render/Utils/LogLog.h"
+#include "Render/View/ViewObjects/ViewObjectManager.h"
+#include "Render/View/ViewObjects/ZoSceneViewObject.h"
+
+namespace Render {
+
+namespace {
+
+// Whole-number quotient; 0 for a zero divisor.
+int Quotient(int a, int b) { return b == 0 ? 0 : a / b; }
+
+}  // namespace
+
+ZoScene::ZoScene(std::weak_ptr<App> app, std::shared_ptr<AbstractBaseScene> model, const DispatchPayload& config)
+    : app(std::move(app)), model(std::move(model)), config(config) {
+    _hadApp = !this->app.expired();
+    isDestroyed = false;
+}
+
+ZoScene::~ZoScene() = default;
+
+bool ZoScene::AppGone() const {
+    if (!_hadApp) return false;
+    std::shared_ptr<App> a = app.lock();
+    return !a || a->IsDestroyed();
+}
+
+std::string ZoScene::GetId() const { return model ? model->Uuid().value_or("") : std::string(); }
+
+Engine::Object* ZoScene::GetRootGameObject() const { return rootGameObject.Get(); }
+
+void ZoScene::SetAndStart() { BeforeInit(); }
+
+void ZoScene::BeforeInit() {
+    try {
+        Init();
+    } catch (const std::exception& e) {
+        LogLog::Error(fmt::format("{0} Init failed : {1}", GetId(), e.what()));
+    }
+}
+
+void ZoScene::Init() {
+    // 1. Canvas match from whole-number aspect quotients.
+    const int match = Quotient(config.width, config.height) > Quotient(Engine::Screen::Width(), Engine::Screen::Height())
+                          ? 0
+                          : 1;
+
+    // 2-3.
+    modelElements.clear();
+    if (model && model->Elements()) modelElements = *model->Elements();
+    Elements = std::make_shared<ElementCollection>();
+    HandoffElements = std::make_shared<ElementCollection>();
+
+    // 4.
+    exitTransitionSceneUuid = config.exitTransitionSceneUuid;
+    isLoadByRecord = config.isLoadByRecord;
+    stopAllPlugin = config.stopAllPlugin;
+    skipDBJob = config.skipDbJob;
+    const List<Element> sounds = config.sounds;
+    config.Reset();
+
+    // 5.
+    isMounted = false;
+    props = MakeJsonMap();
+    propsT = MakeJsonMap();
+    isCaptured = stopAllEvents = needRenderAll = isQuickAutoplay = false;
+    externalSounds.clear();
+    _dispatchArgs = DispatchArgs();
+    _nextScenePrepared = false;
+    _nextSceneType.clear();
+    _nextSceneJob = Job();
+    _nextSceneDelay = 0;
+
+    // 6.
+    if (sounds) {
+        for (const Element& e : *sounds) {
+            if (e.type == "music") externalSounds.push_back(e);
+        }
+    }
+
+    // 7. The view object.
+    ZoSceneViewObject* view = ViewObjectManager::Get<ZoSceneViewObject>();
+    if (!view) throw std::runtime_error("No scene view object");
+    _sceneViewObj = Engine::Ref<ZoSceneViewObject>(view);
+    view->ResetView();
+    view->SetTitle(GetId());
+    Engine::Object* root = view->GetContainer();
+    root->SetActive(true);
+    rootGameObject = Engine::Ref<Engine::Object>(root);
+    Engine::UI::Canvas* sharedCanvas = ZoSceneViewObject::GetParentCanvas();
+    root->SetParent(sharedCanvas ? sharedCanvas->GetObject() : nullptr);
+    root->Transform().localScale = {1, 1, 1};
+    root->Transform().hasChanged = true;
+    Engine::Object* sub = view->GetSubGo();
+    subGameObject = Engine::Ref<Engine::Object>(sub);
+    subGameObjectRect = sub ? &sub->Transform() : nullptr;
+    try {
+        if (sub) {
+            for (const auto& child : std::vector<std::shared_ptr<Engine::Object>>(sub->Children())) child->SetActive(false);
+        }
+    } catch (const std::exception& e) {
+        LogLog::Error(e.what());
+    }
+
+    // 8. The root click.
+    std::weak_ptr<ZoScene> weak = weak_from_this();
+    ZoScene* raw = this;
+    if (Engine::UI::Button* button = view->GetUIButton()) {
+        button->onClick.AddListener([weak, raw, tracked = !weak.expired()] {
+            std::shared_ptr<ZoScene> keep = weak.lock();
+            if (tracked && !keep) return;
+            LogLog::Debug(raw->GetId() + " root onClick");
+            Engine::Object* selected = Engine::UI::EventSystem::CurrentSelectedGameObject();
+            raw->OnClick(selected ? OptStr(selected->Name()) : OptStr());
+        });
+    }
+    Engine::UI::Image* image = view->GetUIImage();
+    if (image) {
+        if (Engine::Object* o = image->GetObject()) {
+            o->Transform().sizeDelta = {static_cast<float>(config.width), static_cast<float>(config.height)};
+            o->Transform().hasChanged = true;
+        }
+        image->color = {0, 0, 0, 10.0f / 255.0f};
+    }
+
+    // 9. The shared canvas and its scaler.
+    if (sharedCanvas) {
+        if (Engine::Object* c = sharedCanvas->GetObject()) {
+            c->Transform().sizeDelta = {static_cast<float>(Engine::Screen::Width()),
+                                        static_cast<float>(Engine::Screen::Height())};
+            c->Transform().hasChanged = true;
+        }
+    }
+    if (sub) {
+        sub->SetParent(root);
+        sub->Transform().localScale = {1, 1, 1};
+        sub->Transform().hasChanged = true;
+    }
+    if (Engine::UI::CanvasScaler* scaler = ZoSceneViewObject::GetParentCanvasScaler()) {
+        scaler->uiScaleMode = Engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {static_cast<float>(config.width), static_cast<float>(config.height)};
+        scaler->matchWidthOrHeight = static_cast<float>(match);
+    }
+
+    // 10.
+    view->SetVisible(true);
+
+    // 11-12.
+    exitTransitionJobs.clear();
+    if (model && model->BeforeDestroy()) {
+        for (const Job& j : *model->BeforeDestroy()) {
+            if (j.type == "sceneTransition") exitTransitionJobs.push_back(j);
+        }
+    }
+    view->SetSortingOrder(exitTransitionJobs.empty() ? 1 : 10);
+
+    // 13. The advertisement's background lets clicks through.
+    if (image) image->raycastTarget = GetId() != "advertisement";
+
+    // 14. A plugin starts 10 ms later, unless it was closed by then.
+    if (_type == "plugin") {
+        DelayExecute(10, [this] {
+            if (!IsLeaving()) Lifecycle().Detach();
+        });
+    } else {
+        Lifecycle().Detach();
+    }
+}
+
+JsonMap ZoScene::GetMergedProps(const JsonMap& props) {
+    if (!props) return nullptr;
+    return MakeJsonMap(*props);
+}
+
+void ZoScene::SetProps(const Map<Prop>& propsConfig, const JsonMap& parameters, const List<I18nConfig>& tConfig) {
+    JsonMap resolved = ZoSceneHelper::SetProps(props, propsConfig, parameters, tConfig);
+    propsT = resolved ? resolved : MakeJsonMap();
+}
+
+void ZoScene::DelayExecute(int delay, Action action) {
+    std::weak_ptr<ZoScene> weak = weak_from_this();
+    const bool tracked = !weak.expired();
+    Engine::MainQueue::AddTimer(delay > 0 ? delay / 1000.0 : 0.0, [weak, tracked, action = std::move(action)] {
+        if (tracked) {
+            std::shared_ptr<ZoScene> keep = weak.lock();
+            if (!keep || keep->AppGone()) return;
+            if (action) action();
+            return;
+        }
+        if (action) action();
+    });
+}
+
+Engine::Task<void> ZoScene::Update() {
+    std::shared_ptr<ZoScene> keep = weak_from_this().lock();
+    MoveOn();
+    if (isMounted) {
+        co_await BeforeUpdate();
+        if (Elements) {
+            for (const auto& obj : Elements->Items()) {
+                if (!obj) continue;
+                const std::string type = obj->GetZoType();
+                if (type == "animation" || type == "component") obj->Update();
+            }
+        }
+        co_await Updated();
+    } else {
+        co_await Mounted();
+    }
+}
+
+Engine::Task<void> ZoScene::Destroy(Action callback) {
+    std::shared_ptr<ZoScene> keep = weak_from_this().lock();
+    _leaving = true;
+    try {
+        co_await BeforeDestroy();
+        _lifecycle = "destroy";
+        co_await Destroyed();
+    } catch (const std::exception& e) {
+        LogLog::Error(fmt::format("{0} Destroy failed : {1}", GetId(), e.what()));
+    }
+    if (callback) callback();
+}
+
+void ZoScene::RecycleOrClear() {
+    if (isDestroyed) return;
+    _leaving = true;
+    try {
+        StopAllAnimations(true);
+    } catch (const std::exception& e) {
+        LogLog::Error(e.what());
+    }
+    try {
+        ClearTimers();
+    } catch (const std::exception& e) {
+        LogLog::Error(e.what());
+    }
+    DestroyElements(Elements);
+    DestroyElements(HandoffElements);
+    if (ZoSceneViewObject* view = _sceneViewObj.Get()) {
+        try {
+            ViewObjectManager::Recycle(view);
+        } catch (const std::exception& e) {
+            LogLog::Error(e.what());
+        }
+    }
+    _sceneViewObj = Engine::Ref<ZoSceneViewObject>();
+    isDestroyed = true;
+}
+
+void ZoScene::DestroyElements(const std::shared_ptr<IElementCollection>& collection) {
+    if (!collection) return;
+    for (const auto& obj : collection->Items()) {
+        if (!obj) continue;
+        try {
+            obj->Destroy();
+        } catch (const std::exception& e) {
+            LogLog::Error(fmt::format("{0} element destroy failed : {1}", GetId(), e.what()));
+        }
+    }
+    collection->Clear();
+}
+
+void ZoScene::ClearTimers() {
+    if (_timers.empty()) return;
+    std::vector<std::shared_ptr<Engine::Sequence>> timers;
+    timers.swap(_timers);
+    for (const auto& seq : timers) {
+        if (!seq) continue;
+        seq->Restart(true);
+        seq->Kill(true);
+    }
+}
+
+}  // namespace Render
