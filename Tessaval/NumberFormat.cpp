@@ -180,8 +180,8 @@ bool Integral(double v, std::int64_t& out) {
     return true;
 }
 
-std::string Standard(double value, char spec, int precision) {
-    char upper = static_cast<char>(spec >= 'a' ? spec - 32 : spec);
+std::string Standard(double value, char formatChar, int precision) {
+    char upper = static_cast<char>(formatChar >= 'a' ? formatChar - 32 : formatChar);
     switch (upper) {
         case 'C': {
             std::string body = FixedBody(ExactDigits(value), precision < 0 ? 2 : precision, true);
@@ -198,7 +198,7 @@ std::string Standard(double value, char spec, int precision) {
                 digits = std::to_string(mag);
             } else {
                 char buf[32];
-                std::snprintf(buf, sizeof buf, spec == 'X' ? "%llX" : "%llx",
+                std::snprintf(buf, sizeof buf, formatChar == 'X' ? "%llX" : "%llx",
                               static_cast<unsigned long long>(n));
                 digits = buf;
             }
@@ -211,7 +211,7 @@ std::string Standard(double value, char spec, int precision) {
         case 'E': {
             int p = precision < 0 ? 6 : precision;
             CheckLength(static_cast<std::size_t>(p));
-            return Scientific(ExactDigits(value), p, spec, 3, false);
+            return Scientific(ExactDigits(value), p, formatChar, 3, false);
         }
         case 'F':
             return WithSign(std::signbit(value), FixedBody(ExactDigits(value), precision < 0 ? 2 : precision, false));
@@ -224,14 +224,14 @@ std::string Standard(double value, char spec, int precision) {
             return WithSign(d.negative, body) + " %";
         }
         case 'G': {
-            if (precision <= 0) return General(ShortestDigits(value), 15, spec == 'g' ? 'e' : 'E');
+            if (precision <= 0) return General(ShortestDigits(value), 15, formatChar == 'g' ? 'e' : 'E');
             CheckLength(static_cast<std::size_t>(precision));
             Digits d = ExactDigits(value);
             RoundAt(d, precision);
-            return General(d, precision, spec == 'g' ? 'e' : 'E');
+            return General(d, precision, formatChar == 'g' ? 'e' : 'E');
         }
         case 'R':
-            return General(ShortestDigits(value), 15, spec == 'r' ? 'e' : 'E');
+            return General(ShortestDigits(value), 15, formatChar == 'r' ? 'e' : 'E');
         default:
             InvalidFormat();
     }

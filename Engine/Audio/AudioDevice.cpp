@@ -25,6 +25,11 @@ struct DeviceState {
     double clockStart = 0;
     std::int64_t framesMixed = 0;
     std::vector<float> scratch;
+
+    ~DeviceState() {
+        // At exit without Shutdown: the device's thread must stop before the mixer goes.
+        if (device != 0) SDL_CloseAudioDevice(device);
+    }
 };
 
 DeviceState& S() {

@@ -11,8 +11,9 @@ std::shared_ptr<AudioMixer> AudioMixer::Create(int sampleRate) {
 }
 
 std::mutex& AudioMixer::Mutex() {
-    static std::mutex m;
-    return m;
+    // Never destroyed: voices and clips may go during static destruction.
+    static auto* m = new std::mutex();
+    return *m;
 }
 
 std::unique_ptr<AudioVoice> AudioMixer::CreateVoice() {

@@ -14,19 +14,17 @@ using Lock = std::lock_guard<std::mutex>;
 // A read position this close to the end counts as there: the stepping adds up rounding errors.
 constexpr double kEndSlack = 1e-6;
 
-// Adds one output frame interpolated between frames a and b at fraction f.
-inline void AddFrame(float* out, const float* a, const float* b, int channels, float f, float gain) {
-    float l = (a[0] + (b[0] - a[0]) * f) * gain;
-    out[0] += l;
-    out[1] += channels == 1 ? l : (a[1] + (b[1] - a[1]) * f) * gain;
-}
-
 // Adds output frame k from frames a and b (interpolated at f); mono plays on both sides.
 template <bool Mono>
 inline void Add(float* out, int k, const float* a, const float* b, float f, float gain) {
     float l = (a[0] + (b[0] - a[0]) * f) * gain;
     out[2 * k] += l;
     out[2 * k + 1] += Mono ? l : (a[1] + (b[1] - a[1]) * f) * gain;
+}
+
+inline void AddFrame(float* out, const float* a, const float* b, int channels, float f, float gain) {
+    if (channels == 1) Add<true>(out, 0, a, b, f, gain);
+    else Add<false>(out, 0, a, b, f, gain);
 }
 
 template <bool Mono>

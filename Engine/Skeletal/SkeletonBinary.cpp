@@ -455,7 +455,6 @@ private:
             for (int t = 0; t < count; ++t) {
                 const int type = in_.Byte();
                 const int frames = in_.Count(4);
-                if (frames == 0) b_.Fail(where + "a timeline has no keys");
                 if (type == 0) {
                     auto tl = std::make_unique<AttachmentTimeline>(slot, frames);
                     for (int f = 0; f < frames; ++f) {
@@ -479,7 +478,6 @@ private:
             for (int t = 0; t < count; ++t) {
                 const int type = in_.Byte();
                 const int frames = in_.Count(4);
-                if (frames == 0) b_.Fail(where + "a timeline has no keys");
                 switch (type) {
                     case 0: {
                         auto tl = CurveFrames(std::make_unique<BoneTimeline>(P::Rotate, bone, frames), frames, 1, 1);
@@ -556,7 +554,6 @@ private:
                     if (!attachment) b_.Warn(where + "deform keys for missing attachment \"" + placeholder + "\" skipped");
                     const std::size_t length = mesh ? static_cast<std::size_t>(mesh->DeformLength()) : 0;
                     const int frames = in_.Count(5);
-                    if (frames == 0) b_.Fail(where + "a timeline has no keys");
                     auto tl = std::make_unique<DeformTimeline>(slot, mesh, frames);
                     for (int f = 0; f < frames; ++f) {
                         const float time = in_.Float();

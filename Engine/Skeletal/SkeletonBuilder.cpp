@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Core/Console.h"
+#include "Engine/Core/Invariant.h"
 #include "Engine/Skeletal/SkeletonError.h"
 
 namespace Engine::Skeletal {
@@ -67,26 +68,24 @@ UI::BlendMode SkeletonBuilder::BlendOf(const std::string& name) const {
     Fail("unknown blend mode \"" + name + "\"");
 }
 
-bool SkeletonBuilder::PlaceRegion(RegionAttachment& region, const std::string& path) const {
+const AtlasRegion* SkeletonBuilder::RegionFor(const Attachment& attachment, const std::string& path) const {
     const AtlasRegion* r = data_->atlas->FindRegion(path);
-    if (!r) {
+    if (!r)
         Console::Error("Skeleton file \"" + data_->name + "\": atlas \"" + data_->atlas->Name() + "\" has no region \"" +
-                       path + "\" for attachment \"" + region.Name() + "\"");
-        return false;
-    }
-    region.SetRegion(*r, data_->atlas->Pages()[static_cast<std::size_t>(r->page)]);
-    return true;
+                       path + "\" for attachment \"" + attachment.Name() + "\"");
+    return r;
+}
+
+bool SkeletonBuilder::PlaceRegion(RegionAttachment& region, const std::string& path) const {
+    const AtlasRegion* r = RegionFor(region, path);
+    if (r) region.SetRegion(*r, data_->atlas->Pages()[static_cast<std::size_t>(r->page)]);
+    return r != nullptr;
 }
 
 bool SkeletonBuilder::PlaceMesh(MeshAttachment& mesh, const std::string& path) const {
-    const AtlasRegion* r = data_->atlas->FindRegion(path);
-    if (!r) {
-        Console::Error("Skeleton file \"" + data_->name + "\": atlas \"" + data_->atlas->Name() + "\" has no region \"" +
-                       path + "\" for attachment \"" + mesh.Name() + "\"");
-        return false;
-    }
-    mesh.SetRegion(*r, data_->atlas->Pages()[static_cast<std::size_t>(r->page)]);
-    return true;
+    const AtlasRegion* r = RegionFor(mesh, path);
+    if (r) mesh.SetRegion(*r, data_->atlas->Pages()[static_cast<std::size_t>(r->page)]);
+    return r != nullptr;
 }
 
 void SkeletonBuilder::CheckMesh(const MeshAttachment& mesh) const {
@@ -123,14 +122,15 @@ void SkeletonBuilder::SetVertices(MeshAttachment& mesh, const std::vector<float>
     for (int v = 0; v < vertexCount; ++v) {
         if (i >= raw.size()) Fail("mesh \"" + mesh.Name() + "\": weighted vertices end early");
         const float countValue = raw[i++];
-        if (!(countValue >= 0) || countValue != std::floor(countValue) || i + 4 * static_cast<std::size_t>(countValue) > raw.size())
+        if (!(countValue >= 0) || countValue != std::floor(countValue) ||
+            countValue * 4 > static_cast<float>(raw.size() - i))
             Fail("mesh \"" + mesh.Name() + "\": bad influence count");
         const int n = static_cast<int>(countValue);
         mesh.bones.push_back(n);
         for (int k = 0; k < n; ++k, i += 4) {
             const float bone = raw[i];
-            if (bone != std::floor(bone)) Fail("mesh \"" + mesh.Name() + "\": bad bone index");
-            CheckBone(static_cast<long long>(bone));
+            if (!(bone >= 0) || bone != std::floor(bone) || bone >= static_cast<float>(data_->bones.size()))
+                Fail("mesh \"" + mesh.Name() + "\": bone index " + Invariant::FormatFloat(bone) + " out of range");
             mesh.bones.push_back(static_cast<int>(bone));
             mesh.vertices.push_back(raw[i + 1] * Scale());
             mesh.vertices.push_back(raw[i + 2] * Scale());

@@ -51,6 +51,9 @@ public:
     std::shared_ptr<SkeletonData> Finish();
 
 private:
+    // The atlas region for the attachment; null, with an error line, when there is none.
+    const AtlasRegion* RegionFor(const Attachment& attachment, const std::string& path) const;
+
     struct LinkedMesh {
         std::shared_ptr<MeshAttachment> mesh;
         std::string path, skin, parent;

@@ -38,6 +38,11 @@ public:
         if (!it->is_boolean()) b_.Fail(std::string("\"") + key + "\" is not a boolean");
         return it->get<bool>();
     }
+    // A whole number within a sane range.
+    int Whole(float v, const std::string& what) const {
+        if (!(std::fabs(v) <= 1e9f) || v != std::floor(v)) b_.Fail(what + " is not a whole number");
+        return static_cast<int>(v);
+    }
     UI::Color Colour(const Json& o, const char* key, const UI::Color& def) const {
         auto it = o.find(key);
         if (it == o.end() || it->is_null()) return def;
@@ -144,12 +149,9 @@ public:
                 return mesh;
             }
             mesh->regionUVs = Numbers(j, "uvs");
-            for (float t : Numbers(j, "triangles")) {
-                if (t != std::floor(t)) b_.Fail("mesh \"" + name + "\": bad triangle index");
-                mesh->triangles.push_back(static_cast<int>(t));
-            }
+            for (float t : Numbers(j, "triangles")) mesh->triangles.push_back(Whole(t, "mesh \"" + name + "\" triangle index"));
             b_.SetVertices(*mesh, Numbers(j, "vertices"), static_cast<int>(mesh->regionUVs.size() / 2));
-            mesh->hullLength = static_cast<int>(Num(j, "hull", 0));
+            mesh->hullLength = Whole(Num(j, "hull", 0), "mesh \"" + name + "\" hull");
             b_.CheckMesh(*mesh);
             return b_.PlaceMesh(*mesh, path) ? mesh : nullptr;
         }
@@ -208,12 +210,12 @@ public:
         }
     }
 
-    // Keys of a timeline: a non-empty list of objects.
-    const Json& Keys(const Json& keys, const std::string& what) const {
-        if (!keys.is_array() || keys.empty()) b_.Fail(what + " has no keys");
+    // Keys of a timeline: a list of objects. False for an empty list (the timeline is left out).
+    bool HasKeys(const Json& keys, const std::string& what) const {
+        if (!keys.is_array()) b_.Fail(what + " keys are not a list");
         for (const auto& k : keys)
             if (!k.is_object()) b_.Fail(what + " has a key that is not an object");
-        return keys;
+        return !keys.empty();
     }
 
     // The curve from key `frame` to the next, for a timeline whose values are in units of `valueScale`.
@@ -242,7 +244,7 @@ public:
 
     // A curve given as fractions: "curve": cx1 with "c2".."c4", or "curve": [cx1, cy1, cx2, cy2].
     Curve NormalizedCurve(const Json& key) const {
-        const Json& c = key["curve"];
+        const Json& c = *key.find("curve");
         if (c.is_string()) return Curve::Stepped();
         if (c.is_number()) return Curve::Normalized(c.get<float>(), Num(key, "c2", 0), Num(key, "c3", 1), Num(key, "c4", 1));
         if (c.is_array() && c.size() >= 4 && c[0].is_number() && c[1].is_number() && c[2].is_number() && c[3].is_number())
@@ -331,7 +333,7 @@ public:
         auto colour = [&](C channels, const char* key) {
             return CurveKeys(std::make_unique<ColorTimeline>(channels, slot, n), keys, 1, [&](const Json& k, float* v) {
                 const UI::Color c = Colour(k, key, UI::Color::White());
-                v[0] = channels == C::Alpha ? c.a : c.r;
+                v[0] = c.r;
                 v[1] = c.g;
                 v[2] = c.b;
                 v[3] = c.a;
@@ -366,8 +368,8 @@ public:
             std::vector<float> deltas;
             const std::vector<float> given = Numbers(k, "vertices");
             if (!given.empty()) {
-                const float offset = Num(k, "offset", 0);
-                if (!(offset >= 0) || offset != std::floor(offset) || offset + given.size() > length)
+                const int offset = Whole(Num(k, "offset", 0), "deform offset");
+                if (offset < 0 || static_cast<std::size_t>(offset) + given.size() > length)
                     b_.Fail("deform key of \"" + placeholder + "\" does not fit the mesh");
                 deltas.assign(length, 0.0f);
                 for (std::size_t i = 0; i < given.size(); ++i)
@@ -388,7 +390,7 @@ public:
                 std::vector<std::pair<int, int>> moves;
                 for (const auto& o : *offsets) {
                     RequireObject(o, "a draw-order offset");
-                    moves.emplace_back(b_.SlotIndex(Str(o, "slot", "")), static_cast<int>(Num(o, "offset", 0)));
+                    moves.emplace_back(b_.SlotIndex(Str(o, "slot", "")), Whole(Num(o, "offset", 0), "draw-order offset"));
                 }
                 order = b_.DrawOrderFromOffsets(moves);
             }
@@ -410,14 +412,14 @@ public:
                 const int bone = b_.BoneIndex(boneName);
                 RequireObject(group, where + " bone \"" + boneName + "\"");
                 for (const auto& [tl, keys] : group.items())
-                    add(BoneTimelineOf(bone, tl, Keys(keys, where + " " + tl)), tl);
+                    if (HasKeys(keys, where + " " + tl)) add(BoneTimelineOf(bone, tl, keys), tl);
             }
         if (const Json* slots = Object(j, "slots"))
             for (const auto& [slotName, group] : slots->items()) {
                 const int slot = b_.SlotIndex(slotName);
                 RequireObject(group, where + " slot \"" + slotName + "\"");
                 for (const auto& [tl, keys] : group.items())
-                    add(SlotTimelineOf(slot, tl, Keys(keys, where + " " + tl)), tl);
+                    if (HasKeys(keys, where + " " + tl)) add(SlotTimelineOf(slot, tl, keys), tl);
             }
         // skin -> slot -> placeholder -> keys (up to 4.0), or -> {"deform": keys} (4.1 on).
         for (const char* section : {"deform", "attachments"}) {
@@ -435,14 +437,15 @@ public:
                             keys = Array(value, "deform");
                             if (!keys) continue;
                         }
-                        if (auto t = DeformTimelineOf(skinName, slot, placeholder, Keys(*keys, where + " deform")))
-                            timelines.push_back(std::move(t));
+                        if (!HasKeys(*keys, where + " deform")) continue;
+                        if (auto t = DeformTimelineOf(skinName, slot, placeholder, *keys)) timelines.push_back(std::move(t));
                     }
                 }
             }
         }
         for (const char* section : {"drawOrder", "draworder"})
-            if (const Json* keys = Array(j, section)) timelines.push_back(DrawOrderOf(Keys(*keys, where + " draw order")));
+            if (const Json* keys = Array(j, section); keys && HasKeys(*keys, where + " draw order"))
+                timelines.push_back(DrawOrderOf(*keys));
         b_.Data().animations.push_back(std::make_shared<Animation>(name, std::move(timelines)));
     }
 

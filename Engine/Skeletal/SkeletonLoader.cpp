@@ -33,7 +33,10 @@ bool SkeletonLoader::BinarySupports(const FormatVersion& v) { return v.major == 
 
 const char* SkeletonLoader::SupportedText() { return "JSON 3.8, 4.0, 4.1, 4.2; binary 3.8"; }
 
-bool SkeletonLoader::IsBinaryName(const std::string& fileName) { return fileName.find(".skel") != std::string::npos; }
+bool SkeletonLoader::IsBinaryName(const std::string& fileName) {
+    const bool json = fileName.size() >= 5 && fileName.compare(fileName.size() - 5, 5, ".json") == 0;
+    return !json && fileName.find(".skel") != std::string::npos;
+}
 
 std::shared_ptr<SkeletonData> SkeletonLoader::Load(const std::string& fileName, const std::vector<std::uint8_t>& bytes,
                                                    std::shared_ptr<const Atlas> atlas, float scale) {

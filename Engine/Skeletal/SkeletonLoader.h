@@ -1,6 +1,6 @@
 #pragma once
-// Reads skeleton data from its atlas text, page images and skeleton file (JSON, or the binary form
-// when the file name contains ".skel"). Versions read: FORMATS.md beside this file. Every loader
+// Reads skeleton data from its atlas text, page images and skeleton file (the binary form when the
+// file name contains ".skel" and does not end in ".json"; JSON otherwise). Versions read: FORMATS.md beside this file. Every loader
 // throws SkeletonError with a message naming the file for data it cannot read or does not support;
 // an attachment whose region the atlas lacks is left out with an error line.
 #include <cstdint>

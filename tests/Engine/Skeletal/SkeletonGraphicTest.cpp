@@ -95,7 +95,7 @@ TEST(SkeletonGraphic, BatchesByTextureAndBlendInDrawOrder) {
     EXPECT_EQ(meshes[0].vertices.size(), 16u);
     EXPECT_EQ(meshes[0].indices.size(), 24u);
     ASSERT_EQ(meshes[1].vertices.size(), 4u);
-    EXPECT_FLOAT_EQ(meshes[1].vertices[0].color.a, 0.25f);  // tint x slot colour
+    EXPECT_NEAR(meshes[1].vertices[0].color.a, 0.5f * 128 / 255, 1e-6);  // tint x slot colour
     for (int i : meshes[1].indices) EXPECT_LT(i, 4);
 }
 

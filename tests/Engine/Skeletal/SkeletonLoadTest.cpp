@@ -231,3 +231,33 @@ TEST(SkeletonLoad, RotationKeysTurnTheShortWayOnlyBefore4) {
     EXPECT_NEAR(rotationAt("4.1.24", R"([{"value":0},{"time":1,"value":720}])", 0.5f), 360, 1e-3);
     EXPECT_NEAR(rotationAt("4.1.24", R"([{"value":350},{"time":1,"value":10}])", 0.5f), 180, 1e-3);
 }
+
+TEST(SkeletonLoad, DamagedFilesAreRefusedWithoutHarm) {
+    auto atlas = SkeletalTests::PuppetAtlas();
+    TestSupport::ConsoleCapture console;
+    Console::SetQuiet(true);  // damaged files log many lines
+    const auto loads = [&](const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        try {
+            SkeletonLoader::Load(name, bytes, atlas, 0.01f);
+            return true;
+        } catch (const SkeletonError&) {
+            return false;
+        }
+    };
+    const auto binary = SkeletalTests::FixtureBytes("puppet.skel.bytes");
+    for (std::size_t n = 0; n < binary.size(); ++n)
+        EXPECT_FALSE(loads("p.skel", std::vector<std::uint8_t>(binary.begin(), binary.begin() + static_cast<std::ptrdiff_t>(n))))
+            << n;
+    // Every byte changed in turn: refused or read, never anything else.
+    for (std::size_t i = 0; i < binary.size(); ++i)
+        for (std::uint8_t flip : {0xFF, 0x80, 0x01}) {
+            auto damaged = binary;
+            damaged[i] ^= flip;
+            loads("p.skel", damaged);
+        }
+    const auto json = SkeletalTests::FixtureBytes("puppet-4.json");
+    for (std::size_t n = 0; n + 1 < json.size(); n += 7)
+        EXPECT_FALSE(loads("p.json", std::vector<std::uint8_t>(json.begin(), json.begin() + static_cast<std::ptrdiff_t>(n))))
+            << n;
+    Console::SetQuiet(false);
+}
