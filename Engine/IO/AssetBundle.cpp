@@ -69,8 +69,10 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
         Console::Error(fmt::format("AssetBundle: cannot open {0}: empty file", path));
         return nullptr;
     }
+    // No strict consistency check: other zip writers' local and central headers may differ harmlessly;
+    // every entry is still CRC-checked when it is read.
     int code = 0;
-    zip_t* zip = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip_t* zip = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (!zip) {
         Console::Error(fmt::format("AssetBundle: cannot open {0}: {1}", path, ZipErrorText(code)));
         return nullptr;
@@ -91,7 +93,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(archive->bytes.data(), archive->bytes.size(), 0, &error);
     if (source) {
-        archive->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        archive->zip = zip_open_from_source(source, ZIP_RDONLY, &error);
         if (!archive->zip) zip_source_free(source);
     }
     if (!archive->zip) {
