@@ -75,14 +75,17 @@ void RenderScene::Awake() {
     buildTime = HostSettings::Text(settings, "RenderScene", "buildTime", buildTime);
     platform = HostSettings::Text(settings, "RenderScene", "platform", platform);
     HostSettings::ApplyAppSettings(settings);
+
+    if (auto* bar = loadingBar.Get()) {
+        bar->type = Engine::UI::Image::Type::Filled;
+        bar->fillMethod = Engine::UI::Image::FillMethod::Horizontal;
+        bar->fillOrigin = 0;
+    }
 }
 
 void RenderScene::Start() {
+    // The engine raises OnLowMemory on this component while the scene is live.
     Engine::Application::SetTargetFrameRate(30);
-    Engine::Ref<RenderScene> self(this);
-    lowMemoryListener_ = Engine::Application::AddLowMemoryListener([self] {
-        if (auto* s = self.Get()) s->OnLowMemory();
-    });
 
     if (playing) return;
 
@@ -93,11 +96,6 @@ void RenderScene::Start() {
     assetBundleLocalPath = Engine::Files::Combine(Engine::Files::ContentPath(), "android.ab");
     if (!bundle && !isPlatform) bundle = Engine::AssetBundle::LoadFromFile(assetBundleLocalPath);
     RunApp();
-}
-
-void RenderScene::OnDestroy() {
-    if (lowMemoryListener_) Engine::Application::RemoveListener(lowMemoryListener_);
-    lowMemoryListener_ = 0;
 }
 
 void RenderScene::RunApp() {
@@ -127,6 +125,8 @@ void RenderScene::RunApp() {
         // A story that can't start leaves nothing half-running behind.
         LogLog::Error(std::string("The story could not start: ") + e.what());
         playing = false;
+        if (auto a = std::move(app)) a->Destroy();
+        app.reset();
         if (isPlatform) ReturnToStoreFront();
     }
 }

@@ -59,7 +59,6 @@ public:
     void OnGUI(const Engine::GuiEvent& event) override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
-    void OnDestroy() override;
 
     void RunApp();
     void SetLoadingProgress(float progress);
@@ -81,8 +80,6 @@ private:
     // Back to the store front: bundle, App and assets released, "Mobile" loaded, windowed.
     static void ReturnToStoreFront();
     static void SaveSystemDb();
-
-    int lowMemoryListener_ = 0;
 };
 
 }  // namespace Render

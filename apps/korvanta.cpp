@@ -2,6 +2,7 @@
 #include "Engine/Runtime/MainLoop.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/UI/UISystem.h"
+#include "Host/HostComponents.h"
 
 int main(int argc, char** argv) {
     Engine::ProgramInfo info;
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     info.install = [] {
         Engine::UI::UISystem::Install();
         Engine::TweenManager::ResetDefault();
+        Render::RegisterHostComponents();
     };
     return Engine::RunProgram(argc, argv, info);
 }

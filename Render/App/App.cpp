@@ -18,6 +18,7 @@
 #include "Render/Models/I18n.h"
 #include "Render/Models/Plugin.h"
 #include "Render/Models/Scene.h"
+#include "Render/Scenes/Jobs/ZoJobKinds.h"
 #include "Render/Scenes/ZoPlugin.h"
 #include "Render/Scenes/ZoScene/ZoScene.h"
 #include "Render/Structs/Constants.h"
@@ -71,6 +72,7 @@ std::function<void(Args...)> App::Guarded(Fn fn) {
 }
 
 App::App(const Config& c, std::shared_ptr<Engine::AssetBundle> bundle) {
+    ZoJobKinds::RegisterAll();
     config = c;
     scene = Engine::SceneManager::GetOrCreateScene("render");
     Engine::SceneManager::SetActiveScene(scene);

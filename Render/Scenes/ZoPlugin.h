@@ -1,5 +1,6 @@
 #pragma once
 // An overlay scene (menu, options, language choice, advertisement) opened above the current scene.
+#include "Render/Models/Plugin.h"
 #include "Render/Scenes/ZoScene/ZoScene.h"
 
 namespace Render {

@@ -21,6 +21,7 @@ void ZoBackgroundImage::Prepare() {
 }
 
 void ZoBackgroundImage::Render(const JsonMap&, bool, bool) {
+    if (IsDestroyed()) return;
     ZoBackgroundViewObject* view = _bgViewObj.Get();
     Engine::UI::Image* image = view ? view->GetUIImage() : nullptr;
     ZoElementConfig& c = elementConfig;

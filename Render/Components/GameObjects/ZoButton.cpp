@@ -35,6 +35,7 @@ ZoButton::ZoButton(ZoScene* scene, const Element& config) {
 void ZoButton::Prepare() { TakeView(_btnViewObj); }
 
 void ZoButton::Render(const JsonMap&, bool, bool) {
+    if (IsDestroyed()) return;
     elementConfig = ZoElementConfig::From(_config);
     ZoElementConfig& c = elementConfig;
     // Labels are centred vertically.

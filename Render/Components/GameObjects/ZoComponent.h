@@ -3,6 +3,8 @@
 // child elements and props, scaled from its editor size to the size it is placed at.
 #include <vector>
 
+#include "Engine/Core/Task.h"
+
 #include "Render/Components/GameObjects/ElementCollection.h"
 #include "Render/Components/GameObjects/ZoComponentConfig.h"
 #include "Render/Components/GameObjects/ZoGameObject.h"
@@ -58,6 +60,7 @@ private:
     void RunJobs(const List<Job>& jobs);
     void RunJobsAsync(const Job& job);
     void HandlerRunJobsAsyncCallback(const Job& job);
+    static Engine::Task<void> RunJobsTask(ZoComponent* self, List<Job> jobs);
 
     Engine::Ref<ZoComponentViewObject> _comViewObj;
 };

@@ -21,6 +21,7 @@ Engine::UI::Image* ZoSprite::GetUIImage() const {
 }
 
 void ZoSprite::Render(const JsonMap&, bool, bool) {
+    if (IsDestroyed()) return;
     ZoElementConfig& c = elementConfig;
     ApplySize(0, 0);
     Request::LoadSpriteCallback(c.textureSource.value_or(""), Guard([this](Request::SpritePtr sprite) {

@@ -70,6 +70,7 @@ Engine::UI::Label* ZoText::GetText() const {
 }
 
 void ZoText::Render(const JsonMap& propsTArg, bool, bool) {
+    if (IsDestroyed()) return;
     ZoScene* scene = GetScene();
     const JsonMap propsT = propsTArg ? propsTArg : (scene ? scene->propsT : nullptr);
     _textConfig = ZoTextConfig::From(_config);
@@ -140,7 +141,7 @@ void ZoText::Layout() {
 
     if (c.overflow == "scroll") SetRect(textRect, {c.width + 1, p}, {0, -(p - h) / 2});
 
-    if (!c.textStrokeColor) {
+    if (IsBlank(c.textStrokeColor)) {
         view->SetOutline(Engine::UI::Color::Clear(), 0);
     } else {
         const auto color = Engine::UI::ColorText::FromHex(Color::ToHex(*c.textStrokeColor));

@@ -31,10 +31,6 @@ void ZoJobFactory::Register(const std::string& className, Creator creator) {
 
 void ZoJobFactory::Unregister(const std::string& className) { Registry().erase(GetJobName(className)); }
 
-bool ZoJobFactory::HasClass(const std::string& type) {
-    return !type.empty() && Registry().count(GetJobName(type)) > 0;
-}
-
 std::shared_ptr<IJob> ZoJobFactory::NewJob(const Job& job) {
     const auto& registry = Registry();
     auto it = registry.find(GetJobName(job.type.value_or("bind")));
@@ -46,6 +42,8 @@ std::shared_ptr<IJob> ZoJobFactory::NewJob(const Job& job) {
 }
 
 Engine::Task<void> ZoJobFactory::RunJobAsync(ZoScene* scene, Job job) {
+    // The scene stays alive while its job runs.
+    std::shared_ptr<ZoScene> keep = scene ? scene->weak_from_this().lock() : nullptr;
     std::shared_ptr<IJob> obj = NewJob(job);
     if (!obj) {
         if (job.type == "scene") {
@@ -62,6 +60,7 @@ Engine::Task<void> ZoJobFactory::RunJobAsync(ZoScene* scene, Job job) {
 Engine::Task<void> ZoJobFactory::RunJobsAsync(ZoScene* scene, List<Job> jobs, std::string scope, AppPack pack) {
     if (!jobs) throw std::invalid_argument("The job list is missing.");
     if (jobs->empty()) co_return;
+    std::shared_ptr<ZoScene> keep = scene ? scene->weak_from_this().lock() : nullptr;
     for (std::size_t i = 0; i < jobs->size(); ++i) {
         Job copy = (*jobs)[i];
         copy._pack = pack;

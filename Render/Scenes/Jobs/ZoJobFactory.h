@@ -26,8 +26,6 @@ public:
         Register(className, [] { return std::make_shared<T>(); });
     }
     static void Unregister(const std::string& className);
-    // A class is registered for the type text.
-    static bool HasClass(const std::string& type);
 
     // A fresh job object for the record, configured; none when no class has the name.
     static std::shared_ptr<IJob> NewJob(const Job& job);

@@ -52,22 +52,23 @@ void ZoScene::BeforeInit() {
         Init();
     } catch (const std::exception& e) {
         LogLog::Error(fmt::format("{0} Init failed : {1}", GetId(), e.what()));
+    } catch (...) {
+        LogLog::Error(GetId() + " Init failed : unknown error");
     }
 }
 
 void ZoScene::Init() {
-    // 1. Canvas match from whole-number aspect quotients.
+    // Match width only when the design is wider, in whole-number aspect quotients, than the screen.
     const int match = Quotient(config.width, config.height) > Quotient(Engine::Screen::Width(), Engine::Screen::Height())
                           ? 0
                           : 1;
 
-    // 2-3.
     modelElements.clear();
     if (model && model->Elements()) modelElements = *model->Elements();
     Elements = std::make_shared<ElementCollection>();
     HandoffElements = std::make_shared<ElementCollection>();
 
-    // 4.
+    // The payload's settings move into the scene; only the design size stays in config.
     exitTransitionSceneUuid = config.exitTransitionSceneUuid;
     isLoadByRecord = config.isLoadByRecord;
     stopAllPlugin = config.stopAllPlugin;
@@ -75,7 +76,6 @@ void ZoScene::Init() {
     const List<Element> sounds = config.sounds;
     config.Reset();
 
-    // 5.
     isMounted = false;
     props = MakeJsonMap();
     propsT = MakeJsonMap();
@@ -87,14 +87,13 @@ void ZoScene::Init() {
     _nextSceneJob = Job();
     _nextSceneDelay = 0;
 
-    // 6.
+    // Only music carries over from a loaded save slot.
     if (sounds) {
         for (const Element& e : *sounds) {
             if (e.type == "music") externalSounds.push_back(e);
         }
     }
 
-    // 7. The view object.
     ZoSceneViewObject* view = ViewObjectManager::Get<ZoSceneViewObject>();
     if (!view) throw std::runtime_error("No scene view object");
     _sceneViewObj = Engine::Ref<ZoSceneViewObject>(view);
@@ -118,7 +117,6 @@ void ZoScene::Init() {
         LogLog::Error(e.what());
     }
 
-    // 8. The root click.
     std::weak_ptr<ZoScene> weak = weak_from_this();
     ZoScene* raw = this;
     if (Engine::UI::Button* button = view->GetUIButton()) {
@@ -139,7 +137,6 @@ void ZoScene::Init() {
         image->color = {0, 0, 0, 10.0f / 255.0f};
     }
 
-    // 9. The shared canvas and its scaler.
     if (sharedCanvas) {
         if (Engine::Object* c = sharedCanvas->GetObject()) {
             c->Transform().sizeDelta = {static_cast<float>(Engine::Screen::Width()),
@@ -158,22 +155,16 @@ void ZoScene::Init() {
         scaler->matchWidthOrHeight = static_cast<float>(match);
     }
 
-    // 10.
     view->SetVisible(true);
 
-    // 11-12.
-    exitTransitionJobs.clear();
-    if (model && model->BeforeDestroy()) {
-        for (const Job& j : *model->BeforeDestroy()) {
-            if (j.type == "sceneTransition") exitTransitionJobs.push_back(j);
-        }
-    }
+    // A scene with an exit transition waits above the entering one.
+    exitTransitionJobs = *SceneTransitionJobs(model ? model->BeforeDestroy() : nullptr, true);
     view->SetSortingOrder(exitTransitionJobs.empty() ? 1 : 10);
 
-    // 13. The advertisement's background lets clicks through.
+    // The advertisement's background lets clicks through.
     if (image) image->raycastTarget = GetId() != "advertisement";
 
-    // 14. A plugin starts 10 ms later, unless it was closed by then.
+    // A plugin starts 10 ms later, unless it was closed by then.
     if (_type == "plugin") {
         DelayExecute(10, [this] {
             if (!IsLeaving()) Lifecycle().Detach();
@@ -234,6 +225,8 @@ Engine::Task<void> ZoScene::Destroy(Action callback) {
         co_await Destroyed();
     } catch (const std::exception& e) {
         LogLog::Error(fmt::format("{0} Destroy failed : {1}", GetId(), e.what()));
+    } catch (...) {
+        LogLog::Error(GetId() + " Destroy failed : unknown error");
     }
     if (callback) callback();
 }

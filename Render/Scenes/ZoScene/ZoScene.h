@@ -14,6 +14,7 @@
 #include "Engine/Scene/Ref.h"
 #include "Render/App/DispatchArgs.h"
 #include "Render/Components/GameObjects/IElementCollection.h"
+#include "Render/Models/AbstractBaseScene.h"
 #include "Render/Structs/Job.h"
 
 namespace Engine {
@@ -25,7 +26,6 @@ class Sequence;
 namespace Render {
 
 class App;
-class AbstractBaseScene;
 class ZoGameObject;
 class ZoSceneViewObject;
 namespace Components {
@@ -152,7 +152,7 @@ public:
     void WatchHandler(const std::string& path);
 
     // Scene-wide effects and element animations.
-    Engine::Task<void> RunEffects(const List<Effect>& effects);
+    Engine::Task<void> RunEffects(List<Effect> effects);
     std::shared_ptr<Components::Animation> PrepareElementEffects(const std::shared_ptr<ZoGameObject>& elObj,
                                                                  const List<Effect>& effects);
     void RunElementEffects();
@@ -180,6 +180,8 @@ private:
     void MoveOn();
     void MakeMove(DispatchArgs args);
     Engine::Task<void> RunLifecycleList(const List<Job>& jobs);
+    // The jobs whose type is "sceneTransition" (`transitions`) or the others, in order.
+    static List<Job> SceneTransitionJobs(const List<Job>& jobs, bool transitions);
     // Destroys every object of the collection (failures logged one by one) and empties it.
     void DestroyElements(const std::shared_ptr<IElementCollection>& collection);
 

@@ -1,32 +1,38 @@
 #include "Render/Components/Effects/Animation.h"
 #include "Render/Components/GameObjects/ZoGameObject.h"
 #include "Render/Models/AbstractBaseScene.h"
-#include "Render/Scenes/Jobs/ZoJobFactory.h"
+#include "Render/Models/Game.h"
 #include "Render/Scenes/ZoScene/ZoScene.h"
 #include "Render/View/ViewObjects/ZoSceneViewObject.h"
 
 namespace Render {
 
-namespace {
-
-List<Job> TransitionJobs(const List<Job>& jobs) {
-    auto out = MakeList<Job>();
-    if (!jobs) return out;
-    for (const Job& j : *jobs) {
-        if (j.type == "sceneTransition") out->push_back(j);
-    }
-    return out;
-}
-
-}  // namespace
-
 // Scene-wide effect kinds have no implementation here: no scene effect starts.
-Engine::Task<void> ZoScene::RunEffects(const List<Effect>&) { co_return; }
+Engine::Task<void> ZoScene::RunEffects(List<Effect>) { co_return; }
 
-// No element effect kind is available here: elements get no animation.
-std::shared_ptr<Components::Animation> ZoScene::PrepareElementEffects(const std::shared_ptr<ZoGameObject>&,
-                                                                      const List<Effect>&) {
-    return nullptr;
+std::shared_ptr<Components::Animation> ZoScene::PrepareElementEffects(const std::shared_ptr<ZoGameObject>& elObj,
+                                                                      const List<Effect>& effects) {
+    if (!elObj || !effects || effects->empty()) return nullptr;
+    auto list = MakeList<Effect>();
+    for (const Effect& effect : *effects) {
+        if (effect.dryrun && FlagOrTrue(effect.dryrun)) continue;
+        if (effect.type == "animate") {
+            list->push_back(effect);
+        } else if (effect.type == "pack") {
+            const AppPack* found = nullptr;
+            if (const List<AppPack>& packs = Game::staticData.app.packs) {
+                for (const AppPack& pack : *packs) {
+                    if (pack.type == "effects" && effect.key && pack._cid == effect.key) found = &pack;
+                }
+            }
+            if (found && found->effects) list->insert(list->end(), found->effects->begin(), found->effects->end());
+        }
+    }
+    if (list->empty()) return nullptr;
+    auto animation = std::make_shared<Components::Animation>(elObj, list, props);
+    animation->Prepare();
+    animations.push_back(animation);
+    return animation;
 }
 
 void ZoScene::RunElementEffects() {
@@ -50,7 +56,7 @@ bool ZoScene::IsAllAnimationCompleted() const {
 }
 
 Engine::Task<void> ZoScene::EnterTransition() {
-    const List<Job> jobs = TransitionJobs(model ? model->BeforeMount() : nullptr);
+    const List<Job> jobs = SceneTransitionJobs(model ? model->BeforeMount() : nullptr, true);
     if (!jobs->empty()) co_await RunJobsAsync(jobs);
 }
 
@@ -60,8 +66,7 @@ Engine::Task<void> ZoScene::ExitTransition(Action callback) {
     if (view) {
         if (Engine::UI::Image* image = view->GetUIImage()) image->color = {0, 0, 0, 1};
     }
-    // Without a transition job class nothing would ever recycle the leaving scene.
-    if (exitTransitionJobs.empty() || !ZoJobFactory::HasClass("sceneTransition")) {
+    if (exitTransitionJobs.empty()) {
         RecycleOrClear();
     } else {
         if (_type == "scene" && view) view->SetSortingOrder(11);

@@ -17,16 +17,6 @@ namespace Render {
 
 namespace {
 
-// The jobs of `jobs` whose type is (or is not) "sceneTransition", in order.
-List<Job> SceneTransitionJobs(const List<Job>& jobs, bool wanted) {
-    auto out = MakeList<Job>();
-    if (!jobs) return out;
-    for (const Job& j : *jobs) {
-        if ((j.type == "sceneTransition") == wanted) out->push_back(j);
-    }
-    return out;
-}
-
 // Title and content texts are "$" template text unless written as a template function.
 std::string TitleSource(const OptStr& text) {
     static const Regex templateFunction(R"(^/([a-zA-Z]+)\((.*)\))");
@@ -36,6 +26,16 @@ std::string TitleSource(const OptStr& text) {
 
 }  // namespace
 
+List<Job> ZoScene::SceneTransitionJobs(const List<Job>& jobs, bool transitions) {
+    auto out = MakeList<Job>();
+    if (!jobs) return out;
+    for (const Job& j : *jobs) {
+        if ((j.type == "sceneTransition") == transitions) out->push_back(j);
+    }
+    return out;
+}
+
+// Callers pass a named list: GCC 12 destroys a conditional's temporary twice across co_await.
 Engine::Task<void> ZoScene::RunLifecycleList(const List<Job>& jobs) {
     if (jobs && !jobs->empty()) co_await RunJobsAsync(jobs);
 }
@@ -55,6 +55,8 @@ Engine::Task<void> ZoScene::Lifecycle() {
         co_await CreatedBind();
     } catch (const std::exception& e) {
         LogLog::Error(fmt::format("{0} Lifecycle failed : {1}", GetId(), e.what()));
+    } catch (...) {
+        LogLog::Error(GetId() + " Lifecycle failed : unknown error");
     }
 }
 
@@ -66,20 +68,35 @@ void ZoScene::InitElement() {
 
 Engine::Task<void> ZoScene::BeforeCreate() {
     _lifecycle = "beforeCreate";
-    co_await RunLifecycleList(model ? model->BeforeCreate() : nullptr);
+    {
+        List<Job> jobs = model ? model->BeforeCreate() : nullptr;
+        co_await RunLifecycleList(jobs);
+    }
     if (BeforeCreateAction) BeforeCreateAction(stopAllEvents);
 }
 
 Engine::Task<void> ZoScene::Created() {
     _lifecycle = "created";
-    co_await RunLifecycleList(model ? model->Created() : nullptr);
+    {
+        List<Job> jobs = model ? model->Created() : nullptr;
+        co_await RunLifecycleList(jobs);
+    }
 }
 
-Engine::Task<void> ZoScene::CreatedBind() { co_await RunLifecycleList(model ? model->CreatedBind() : nullptr); }
+Engine::Task<void> ZoScene::CreatedBind() {
+    List<Job> jobs = model ? model->CreatedBind() : nullptr;
+    co_await RunLifecycleList(jobs);
+}
 
-Engine::Task<void> ZoScene::BeforeUpdate() { co_await RunLifecycleList(model ? model->BeforeUpdate() : nullptr); }
+Engine::Task<void> ZoScene::BeforeUpdate() {
+    List<Job> jobs = model ? model->BeforeUpdate() : nullptr;
+    co_await RunLifecycleList(jobs);
+}
 
-Engine::Task<void> ZoScene::Updated() { co_await RunLifecycleList(model ? model->Updated() : nullptr); }
+Engine::Task<void> ZoScene::Updated() {
+    List<Job> jobs = model ? model->Updated() : nullptr;
+    co_await RunLifecycleList(jobs);
+}
 
 Engine::Task<void> ZoScene::BeforeDestroy() {
     _lifecycle = "beforeDestroy";
@@ -89,7 +106,10 @@ Engine::Task<void> ZoScene::BeforeDestroy() {
 
 Engine::Task<void> ZoScene::Destroyed() {
     _lifecycle = "destroyed";
-    co_await RunLifecycleList(model ? model->Destroyed() : nullptr);
+    {
+        List<Job> jobs = model ? model->Destroyed() : nullptr;
+        co_await RunLifecycleList(jobs);
+    }
 }
 
 Engine::Task<void> ZoScene::BeforeMount() {
@@ -99,14 +119,16 @@ Engine::Task<void> ZoScene::BeforeMount() {
     const List<Job> beforeMount = model ? model->BeforeMount() : nullptr;
     if (beforeMount && !beforeMount->empty()) co_await RunJobsAsync(SceneTransitionJobs(beforeMount, false));
 
-    RunEffects(model ? model->Effects() : nullptr).Detach();
+    const List<Effect> sceneEffects = model ? model->Effects() : nullptr;
+    RunEffects(sceneEffects).Detach();
     if (stopAllEvents) co_return;
 
     for (const Element& sound : std::vector<Element>(externalSounds)) AddGameObject(sound);
 
     // A scene that fades in from the start stays invisible until its fade begins.
     if (!isQuickAutoplay && beforeMount) {
-        for (const Job& j : *SceneTransitionJobs(beforeMount, true)) {
+        const List<Job> enterTransitions = SceneTransitionJobs(beforeMount, true);
+        for (const Job& j : *enterTransitions) {
             if (!j.effects) continue;
             for (const Effect& effect : *j.effects) {
                 if (effect.forString != "fadeIn") continue;
@@ -153,7 +175,10 @@ Engine::Task<void> ZoScene::Mounted() {
     if (stopAllEvents || !isMountingDone || !IsAllAnimationCompleted() || _mountedStarted) co_return;
     _mountedStarted = true;
     _lifecycle = "mounted";
-    co_await RunLifecycleList(model ? model->Mounted() : nullptr);
+    {
+        List<Job> jobs = model ? model->Mounted() : nullptr;
+        co_await RunLifecycleList(jobs);
+    }
     isMounted = true;
     skipDBJob = false;
     if (OnMounted) OnMounted(exitTransitionSceneUuid);

@@ -83,6 +83,7 @@ LoadingCycle* LoadingCycle::Singleton() {
     if (!ring) {
         Engine::Console::Error(std::string("The template ") + kTemplate + " has no ring; using a bare one");
         Engine::Object* copy = Engine::Object::Create("LoadingCycle(Clone)", view);
+        copy->SetActive(false);
         ring = copy->AddComponent<LoadingCycle>();
     }
     ring->GetObject()->Transform().localPosition = {0, 0, 0};

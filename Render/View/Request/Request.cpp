@@ -286,6 +286,7 @@ std::vector<Request::SpritePtr> Request::CutFrames(const std::shared_ptr<Engine:
             Engine::Console::Warning(fmt::format("Sprite sheet frame \"{0}\" reaches outside the {1}x{2} texture: clipped",
                                                  name, width, height));
         sprites.push_back(Engine::Sprite::Create(texture, {cx0, cy0, cx1 - cx0, cy1 - cy0}, 0.5f, 0.5f));
+        sprites.back()->SetName(name);
     }
     return sprites;
 }
@@ -326,48 +327,6 @@ void Request::LoadAnimationSpritesheetCallback(const std::string& url, const Gam
     const AppMaterial* material = FindMaterial(url);
     DeliverFrames(url, material ? material->upload.meta.config : config, std::move(callback), std::move(onFault))
         .Detach();
-}
-
-// ---- Audio, skeletons, video ---------------------------------------------------------------------
-// Not loaded yet: every address gives none, as for a resource that can't be loaded.
-
-Engine::Task<std::shared_ptr<Engine::AudioClip>> Request::LoadAudioAsync(std::string) { co_return nullptr; }
-
-void Request::LoadAudioCallback(const std::string& url, AudioCallback callback, FaultCallback onFault) {
-    if (!callback) {
-        if (onFault) onFault(std::make_exception_ptr(CallbackNullException));
-        return;
-    }
-    callback(LoadAudioAsync(url).Result());
-}
-
-Engine::Task<std::shared_ptr<Engine::Skeletal::SkeletonData>> Request::LoadSpineFromAssetBundleAsync(
-    const std::string&) {
-    co_return nullptr;
-}
-
-void Request::LoadSpineCallback(const std::string& url, SpineCallback callback) {
-    if (!callback) return;
-    if (Render::IsBlank(url)) {
-        callback(nullptr);
-        return;
-    }
-    if (IsFullUrl(url) || !useBundle) return;
-    callback(LoadSpineFromAssetBundleAsync(url).Result());
-}
-
-Engine::Task<std::shared_ptr<Engine::VideoClip>> Request::LoadVideoFromAssetBundleAsync(const std::string&) {
-    co_return nullptr;
-}
-
-void Request::LoadVideoCallback(const std::string& url, VideoCallback callback) {
-    if (!callback) return;
-    if (Render::IsBlank(url)) {
-        callback(nullptr);
-        return;
-    }
-    if (IsFullUrl(url) || !useBundle) return;
-    callback(LoadVideoFromAssetBundleAsync(url).Result());
 }
 
 // ---- Fonts ---------------------------------------------------------------------------------------

@@ -87,6 +87,14 @@ public:
     static Engine::Task<std::shared_ptr<Engine::Skeletal::SkeletonData>> LoadSpineFromAssetBundleAsync(
         const std::string& url);
     static Engine::Task<std::shared_ptr<Engine::VideoClip>> LoadVideoFromAssetBundleAsync(const std::string& url);
+    // Raw sound: signed 16-bit little-endian samples, one channel, 44,100 Hz, each divided by 32767;
+    // an odd last byte is left out. None for fewer than two bytes.
+    static std::shared_ptr<Engine::AudioClip> ConvertBytesToClip(const std::string& name,
+                                                                 const std::vector<std::uint8_t>& bytes);
+    // A clip of sound bytes whose format is found from the content; what no decoder reads is taken
+    // as raw sound (ConvertBytesToClip). `name` is a file name, for the clip and the log.
+    static std::shared_ptr<Engine::AudioClip> ClipFromCacheBytes(const std::string& name,
+                                                                 std::vector<std::uint8_t> bytes);
     // Encodes the sprite's texture as PNG here, then writes the file on a worker thread.
     static void SaveSpriteToFileAsync(const std::string& filePath, const SpritePtr& sprite);
     static void SaveBytesToFileAsync(const std::string& filePath, std::vector<std::uint8_t> bytes);

@@ -59,7 +59,9 @@ Engine::Object* ViewObjectManager::CreateStorage(const std::string& className) {
 void ViewObjectManager::Park(Engine::Object* item, Engine::Object* storage) {
     if (!item || !storage) return;
     item->SetParent(storage);
-    item->Transform().localPosition = {0, 0, 0};
+    // The anchored position, so that the next user's anchored position wins over the parking spot
+    // even when it equals the one the layout saw last.
+    item->Transform().anchoredPosition = {0, 0};
     item->Transform().hasChanged = true;
 }
 

@@ -106,6 +106,4 @@ void ZoTextViewObject::EnableClick(bool enable) {
     if (CanvasGroup* group = _group.Get()) group->blocksRaycasts = enable;
 }
 
-void ZoTextViewObject::SetConfig(const std::any&) {}
-
 }  // namespace Render

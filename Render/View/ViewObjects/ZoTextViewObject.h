@@ -40,8 +40,6 @@ public:
     void OnValueChange(Engine::Vector2 position);
 
     void EnableClick(bool enable) override;
-    // Takes the text settings and applies nothing.
-    void SetConfig(const std::any& config) override;
     void ResetView() override;
 
 protected:
