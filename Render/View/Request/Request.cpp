@@ -21,6 +21,7 @@
 #include "Render/Utils/Base64.h"
 #include "Render/Utils/Is.h"
 #include "Render/Utils/LogLog.h"
+#include "Render/View/Request/RequestDelivery.h"
 
 namespace Render {
 
@@ -93,23 +94,6 @@ std::shared_ptr<Engine::Texture> TextureFromCache(const std::string& path) {
     auto texture = Engine::Texture::Decode(*bytes, &error);
     if (!texture) Engine::Console::Warning(fmt::format("Cache file {0} is not a picture: {1}", path, error));
     return texture;
-}
-
-Engine::Task<void> DeliverFrames(std::string url, GameAnimation config, Request::SpritesCallback callback,
-                                 Request::FaultCallback onFault) {
-    std::vector<Request::SpritePtr> frames;
-    std::exception_ptr error;
-    try {
-        frames = co_await Request::LoadAnimationSpritesheetAsync(url, std::move(config));
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (error) {
-        if (!onFault) std::rethrow_exception(error);
-        onFault(error);
-        co_return;
-    }
-    callback(std::move(frames));
 }
 
 }  // namespace
@@ -325,7 +309,8 @@ void Request::LoadAnimationSpritesheetCallback(const std::string& url, const Gam
         return;
     }
     const AppMaterial* material = FindMaterial(url);
-    DeliverFrames(url, material ? material->upload.meta.config : config, std::move(callback), std::move(onFault))
+    DeliverResult(LoadAnimationSpritesheetAsync(url, material ? material->upload.meta.config : config),
+                  std::move(callback), std::move(onFault))
         .Detach();
 }
 

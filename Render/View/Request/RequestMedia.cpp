@@ -16,6 +16,7 @@
 #include "Engine/Video/VideoClip.h"
 #include "Render/Utils/LogLog.h"
 #include "Render/View/Request/Request.h"
+#include "Render/View/Request/RequestDelivery.h"
 
 namespace Render {
 
@@ -36,22 +37,6 @@ void LogUndecodable(const std::string& name, const std::string& error) {
         LogLog::Error("loadMp3AsAudioClip fail:" + error);
     else
         Engine::Console::Error(fmt::format("Load from remote failed : {0}", error));
-}
-
-Engine::Task<void> DeliverAudio(std::string url, Request::AudioCallback callback, Request::FaultCallback onFault) {
-    std::shared_ptr<Engine::AudioClip> clip;
-    std::exception_ptr error;
-    try {
-        clip = co_await Request::LoadAudioAsync(std::move(url));
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (error) {
-        if (!onFault) std::rethrow_exception(error);
-        onFault(error);
-        co_return;
-    }
-    callback(std::move(clip));
 }
 
 }  // namespace
@@ -122,7 +107,7 @@ void Request::LoadAudioCallback(const std::string& url, AudioCallback callback, 
         if (onFault) onFault(std::make_exception_ptr(CallbackNullException));
         return;
     }
-    DeliverAudio(url, std::move(callback), std::move(onFault)).Detach();
+    DeliverResult(LoadAudioAsync(url), std::move(callback), std::move(onFault)).Detach();
 }
 
 // ---- Skeletons -----------------------------------------------------------------------------------

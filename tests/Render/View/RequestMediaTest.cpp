@@ -1,23 +1,10 @@
 // The loaders of audio clips, skeleton data and video clips.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "Engine/Audio/AudioClip.h"
-#include "Engine/Core/Application.h"
-#include "Engine/Core/MainQueue.h"
-#include "Engine/Core/Time.h"
-#include "Engine/IO/AssetBundle.h"
-#include "Engine/IO/Files.h"
-#include "Engine/Net/HttpClient.h"
 #include "Engine/Skeletal/SkeletonData.h"
 #include "Engine/Video/VideoClip.h"
-#include "Render/Models/Game.h"
-#include "Render/View/Request/Request.h"
-#include "tests/Engine/IO/ZipFixture.h"
-#include "tests/Engine/Net/LocalHttpServer.h"
-#include "tests/support/TestSupport.h"
+#include "tests/Render/View/RequestFixture.h"
 
 using Render::Request;
 using ClipPtr = std::shared_ptr<Engine::AudioClip>;
@@ -41,50 +28,15 @@ NetTest::ServerResponse Serve(const NetTest::ServerRequest& req) {
     return res;
 }
 
-class RequestMediaTest : public ::testing::Test {
+class RequestMediaTest : public RequestFixture {
 protected:
-    void SetUp() override {
-        Engine::Application::SetInternetReachable(true);
-        Engine::MainQueue::Clear();
-        Engine::Time::Reset();
-        Engine::Time::SetFixedStep(10);
-        Engine::Files::SetDataPath(data_.Str());
-        Request::useBundle = false;
-        Request::assetBundle.reset();
-        Request::resourceBaseUrl.clear();
-        Render::Game::staticData = Render::Root{};
-    }
-    void TearDown() override {
-        Engine::Net::HttpClient::AbortAll();
-        Request::assetBundle.reset();
-        Request::useBundle = false;
-        Request::resourceBaseUrl.clear();
-        Render::Game::staticData = Render::Root{};
-        Engine::MainQueue::Clear();
-        Engine::Time::Reset();
-        Engine::Files::SetDataPath("");
-    }
-
-    void OpenBundle(std::vector<ZipFixture::Entry> entries) {
-        const std::string path = (zipDir_.Path() / "story.ab").string();
-        entries.push_back({"Assets/AssetBundleResources/game.json", "{}"});
-        ZipFixture::WriteZip(path, entries);
-        Request::assetBundle = Engine::AssetBundle::LoadFromFile(path);
-        ASSERT_TRUE(Request::assetBundle);
-        Request::useBundle = true;
-    }
+    RequestMediaTest() : RequestFixture(Serve) {}
 
     // The clip a load hands over, running frames until it does (or a bound passes).
     static std::optional<ClipPtr> LoadAudio(const std::string& url) {
         std::optional<ClipPtr> got;
         Request::LoadAudioCallback(url, [&](ClipPtr c) { got = c; });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!got && std::chrono::steady_clock::now() < deadline) {
-            Engine::Time::BeginFrame();
-            Engine::Net::HttpClient::Poll();
-            Engine::MainQueue::RunDue();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        RunUntil([&] { return got.has_value(); });
         return got;
     }
 
@@ -98,10 +50,7 @@ protected:
         return out;
     }
 
-    TestSupport::TempDir data_;
-    TestSupport::TempDir zipDir_;
     TestSupport::ConsoleCapture console_;
-    NetTest::LocalHttpServer server_{Serve};
 };
 
 TEST_F(RequestMediaTest, RawSoundIsSigned16BitLittleEndianOverInt16Max) {

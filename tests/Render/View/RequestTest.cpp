@@ -18,9 +18,7 @@
 #include "Engine/Text/FontTable.h"
 #include "Render/Models/Game.h"
 #include "Render/Utils/Base64.h"
-#include "tests/Engine/IO/ZipFixture.h"
-#include "tests/Engine/Net/LocalHttpServer.h"
-#include "tests/support/TestSupport.h"
+#include "tests/Render/View/RequestFixture.h"
 
 using Render::Request;
 using SpritePtr = Request::SpritePtr;
@@ -66,52 +64,9 @@ NetTest::ServerResponse Route(const NetTest::ServerRequest& req) {
     return res;
 }
 
-class RequestTest : public ::testing::Test {
+class RequestTest : public RequestFixture {
 protected:
-    void SetUp() override {
-        Engine::Application::SetInternetReachable(true);
-        Engine::MainQueue::Clear();
-        Engine::Time::Reset();
-        Engine::Time::SetFixedStep(10);
-        Engine::Files::SetDataPath(data_.Str());
-        Request::useBundle = false;
-        Request::assetBundle.reset();
-        Request::resourceBaseUrl.clear();
-        Render::Game::staticData = Render::Root{};
-    }
-    void TearDown() override {
-        Engine::Net::HttpClient::AbortAll();
-        Request::WaitForCacheWrites();
-        Request::assetBundle.reset();
-        Request::useBundle = false;
-        Request::resourceBaseUrl.clear();
-        Render::Game::staticData = Render::Root{};
-        Engine::MainQueue::Clear();
-        Engine::Time::Reset();
-        Engine::Files::SetDataPath("");
-    }
-
-    // Frames until `done` holds (bounded); downloads finish and the cache writer is waited for.
-    template <class Pred>
-    static void RunUntil(Pred done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Engine::Time::BeginFrame();
-            Engine::Net::HttpClient::Poll();
-            Engine::MainQueue::RunDue();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        Request::WaitForCacheWrites();
-    }
-
-    void OpenBundle(std::vector<ZipFixture::Entry> entries) {
-        const std::string path = (zipDir_.Path() / "story.ab").string();
-        entries.push_back({"Assets/AssetBundleResources/game.json", "{}"});  // an archive is never empty
-        ZipFixture::WriteZip(path, entries);
-        Request::assetBundle = Engine::AssetBundle::LoadFromFile(path);
-        ASSERT_TRUE(Request::assetBundle);
-        Request::useBundle = true;
-    }
+    RequestTest() : RequestFixture(Route) {}
 
     // The sprite a load hands over, when it hands one over within the call.
     static std::optional<SpritePtr> LoadNow(const std::string& url) {
@@ -124,10 +79,6 @@ protected:
         auto now = fs::file_time_type::clock::now();
         fs::last_write_time(path, now - age);
     }
-
-    TestSupport::TempDir data_;
-    TestSupport::TempDir zipDir_;
-    NetTest::LocalHttpServer server_{Route};
 };
 
 TEST_F(RequestTest, AddressRules) {

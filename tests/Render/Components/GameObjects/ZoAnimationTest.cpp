@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Skeletal/AnimationState.h"
+#include "Engine/Skeletal/SkeletonGraphic.h"
 #include "Engine/Tween/Sequence.h"
 #include "Engine/UI/Image.h"
+#include "Engine/Video/VideoPlayer.h"
+#include "Render/Components/GameObjects/ElementCollection.h"
+#include "Render/Components/GameObjects/ZoSpine.h"
+#include "Render/Components/GameObjects/ZoVideo.h"
 #include "Render/Scenes/Helpers/ZoSceneHelper.h"
 #include "tests/Render/Components/GameObjects/MediaFixture.h"
 
@@ -142,6 +148,43 @@ TEST_F(SpriteSheetElementTest, DestroyKillsThePendingStartAndLaterTicks) {
     walk.reset();
     StepFor(1000);
     EXPECT_EQ(events, (std::vector<std::string>{"start"}));
+}
+
+TEST_F(SpriteSheetElementTest, HandOverKeepsEveryMediaKindPlaying) {
+    const Json records[] = {
+        {{"_cid", "walk"}, {"type", "animation"}, {"url", "/sheet/walk.png"}, {"handoffKey", "k1"}},
+        {{"_cid", "puppet"}, {"type", "spine"}, {"url", "puppet"}, {"anims", {{{"key", "wave"}}}}, {"handoffKey", "k2"}},
+        {{"_cid", "clip"}, {"type", "video"}, {"url", "/video/clip.mp4"}, {"handoffKey", "k3"}},
+    };
+    // How far each kind has played.
+    const auto progress = [](const ZoGameObject& o) -> double {
+        if (auto* a = dynamic_cast<const ZoAnimation*>(&o)) return a->_frameIndex;
+        if (auto* s = dynamic_cast<const ZoSpine*>(&o)) return s->skelG->GetAnimationState()->GetCurrent(0)->TrackTime();
+        return dynamic_cast<const ZoVideo&>(o).video->Time();
+    };
+    std::vector<std::shared_ptr<ZoGameObject>> old;
+    for (const Json& r : records) {
+        Element e = El(r);
+        old.push_back(scene->AddGameObject(e));
+        ASSERT_TRUE(old.back());
+    }
+    ticked = old;
+    StepFor(450);
+    auto next = Make(R"({"uuid": "s2"})");
+    next->HandoffElements = std::make_shared<ElementCollection>();
+    for (const auto& o : old) next->HandoffElements->AddElement(o);
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        SCOPED_TRACE(records[i]["type"].get<std::string>());
+        const double before = progress(*old[i]);
+        EXPECT_GT(before, 0);
+        Element e = El(records[i]);
+        EXPECT_EQ(next->AddGameObject(e), old[i]);
+        EXPECT_EQ(old[i]->GetScene(), next.get());
+        EXPECT_TRUE(old[i]->_isPlaying);
+        EXPECT_GE(progress(*old[i]), before);  // not started again
+    }
+    StepFor(100);
+    for (const auto& o : old) EXPECT_EQ(o->GetGameObject()->Name(), o->GetFormattedId());
 }
 
 }  // namespace
