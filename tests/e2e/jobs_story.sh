@@ -2,24 +2,13 @@
 # A story's jobs end to end: a click on a bound button writes a story variable, changes a text, runs a
 # plugin and a webview job and moves on; the texts, the next scene's history row and the browser
 # recorder show the results.
-set -euo pipefail
-build=${KORV_BUILD_DIR:?}
-content=${KORV_CONTENT_DIR:?}
-fixtures=${KORV_SOURCE_DIR:?}/tests/fixtures/e2e/jobs
-player=$build/korvanta-player
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -x "$player" ] || fail "$player is not built"
+source "$(dirname "$0")/lib/common.sh"
+fixtures=$source_dir/tests/fixtures/e2e/jobs
 
 dir=$work/content
 cp -r "$content" "$dir"
 cp "$fixtures/settings.json" "$dir/settings.json"
-python3 - "$fixtures/game.json" "$dir/android.ab" <<'PY'
-import sys, zipfile
-with zipfile.ZipFile(sys.argv[2], "w") as z:
-    z.write(sys.argv[1], "Assets/AssetBundleResources/game.json")
-PY
+bundle_game_json "$fixtures/game.json" "$dir/android.ab"
 cat > "$work/script.jsonl" <<JSONL
 {"at":300,"do":"dump","file":"$work/before.json"}
 {"at":1500,"do":"click","target":"btn:go:j1"}

@@ -3,16 +3,9 @@
 # on one scene. The dumps show the music's engine object playing and then ended, the sprite sheet's
 # frame advancing, the video ending and its complete event changing a text, the skeleton animating;
 # the screenshot shows the skeleton drawn.
-set -euo pipefail
-build=${KORV_BUILD_DIR:?}
-content=${KORV_CONTENT_DIR:?}
-src=${KORV_SOURCE_DIR:?}/tests/fixtures
+source "$(dirname "$0")/lib/common.sh"
+src=$source_dir/tests/fixtures
 fixtures=$src/e2e/media
-player=$build/korvanta-player
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -x "$player" ] || fail "$player is not built"
 
 dir=$work/content
 cp -r "$content" "$dir"

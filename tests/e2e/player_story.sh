@@ -2,15 +2,8 @@
 # The stand-alone player plays fixture stories headless on the virtual clock: scene order through
 # folders and an "if" container, the system database file, clicks, click keys, the long press and its
 # ring, the version overlay, and the two ways a start can fail.
-set -euo pipefail
-build=${KORV_BUILD_DIR:?}
-content=${KORV_CONTENT_DIR:?}
-fixtures=${KORV_SOURCE_DIR:?}/tests/fixtures/e2e/player
-player=$build/korvanta-player
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -x "$player" ] || fail "$player is not built"
+source "$(dirname "$0")/lib/common.sh"
+fixtures=$source_dir/tests/fixtures/e2e/player
 
 # content NAME [GAME_JSON]: a content folder of its own, with the fixture settings (App.env "dev")
 # and, when given, that game.json zipped into android.ab.
@@ -20,11 +13,7 @@ make_content() {
   rm -f "$dir/android.ab"
   cp "$fixtures/settings.json" "$dir/settings.json"
   if [ -n "${2:-}" ]; then
-    python3 - "$2" "$dir/android.ab" <<'EOF'
-import sys, zipfile
-with zipfile.ZipFile(sys.argv[2], "w") as z:
-    z.write(sys.argv[1], "Assets/AssetBundleResources/game.json")
-EOF
+    bundle_game_json "$2" "$dir/android.ab"
   fi
   echo "$dir"
 }

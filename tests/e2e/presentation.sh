@@ -3,16 +3,8 @@
 # text typed in by a typewriter effect. The dumps name the objects by their formatted ids and give
 # their screen rectangles; the text is part-way, then whole at its end; a click during the typing
 # completes it at once; the screenshot matches the checked-in picture.
-set -euo pipefail
-build=${KORV_BUILD_DIR:?}
-content=${KORV_CONTENT_DIR:?}
-source_dir=${KORV_SOURCE_DIR:?}
+source "$(dirname "$0")/lib/common.sh"
 fixture=$source_dir/tests/fixtures/e2e/presentation
-player=$build/korvanta-player
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -x "$player" ] || fail "$player is not built"
 
 # The installed content with the fixture story as android.ab.
 cp -r "$content" "$work/content"
