@@ -12,7 +12,7 @@ PACKAGES=(
   libpcre2-dev libidn2-dev libsodium-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-extra fonts-noto-cjk-extra fonts-noto-core
-  ffmpeg
+  ffmpeg xvfb xauth
 )
 
 SUDO=""
