@@ -109,21 +109,7 @@ bool FFmpegAudioStream::DecodeMore() {
         if (r != AVERROR(EAGAIN)) return false;
         if (flushed_) return false;
         // The decoder wants input.
-        bool sent = false;
-        while (!sent) {
-            r = av_read_frame(input_->Format(), packet_);
-            if (r < 0) {
-                avcodec_send_packet(codec_, nullptr);
-                flushed_ = true;
-                break;
-            }
-            if (packet_->stream_index == stream_) {
-                // A damaged packet is skipped; the decoder goes on with the next.
-                avcodec_send_packet(codec_, packet_);
-                sent = true;
-            }
-            av_packet_unref(packet_);
-        }
+        if (!input_->SendNextPacket(codec_, stream_, packet_)) flushed_ = true;
     }
 }
 

@@ -149,4 +149,17 @@ double MediaInput::Duration() const {
     return best;
 }
 
+bool MediaInput::SendNextPacket(AVCodecContext* codec, int streamIndex, AVPacket* packet) const {
+    for (;;) {
+        if (av_read_frame(format_, packet) < 0) {
+            avcodec_send_packet(codec, nullptr);
+            return false;
+        }
+        bool ours = packet->stream_index == streamIndex;
+        if (ours) avcodec_send_packet(codec, packet);
+        av_packet_unref(packet);
+        if (ours) return true;
+    }
+}
+
 }  // namespace Engine

@@ -8,6 +8,7 @@
 struct AVFormatContext;
 struct AVIOContext;
 struct AVCodecContext;
+struct AVPacket;
 
 namespace Engine {
 
@@ -28,6 +29,9 @@ public:
     int BestStream(Kind kind) const;
     // A decoder opened for the stream; none (with the reason) when there is no decoder for it.
     AVCodecContext* OpenDecoder(int streamIndex, std::string* error = nullptr) const;
+    // Reads packets until one of the stream is sent to the decoder (a damaged packet is skipped);
+    // at the end of the input sends the flush packet and returns false.
+    bool SendNextPacket(AVCodecContext* codec, int streamIndex, AVPacket* packet) const;
     // Seconds; 0 when the container doesn't say.
     double Duration() const;
 
