@@ -8,6 +8,8 @@ bash scripts/setup.sh
 if [ "${1:-}" = "--sanitize" ]; then
   export BUILD_DIR=${BUILD_DIR:-build-asan}
   bash scripts/build.sh -DKORV_SANITIZE=ON -DKORV_BENCHMARKS=OFF
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 else
   export BUILD_DIR=${BUILD_DIR:-build}
   bash scripts/build.sh
