@@ -1,45 +1,17 @@
 #include "Engine/UI/InputField.h"
 
 #include "Engine/Core/Input.h"
-#include "Engine/Text/Unicode.h"
+#include "Engine/Core/Utf8.h"
 #include "Engine/UI/EventSystem.h"
 
 namespace Engine::UI {
 
-namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-std::string Encode(const std::u32string& s) {
-    std::string out;
-    for (char32_t c : s) AppendUtf8(out, c);
-    return out;
-}
-
-}  // namespace
-
 void InputField::SetText(const std::string& value) {
-    std::u32string cps = Text::Unicode::DecodeUtf8(value);
+    std::u32string cps = Utf8::Decode(value);
     std::string v = value;
     if (characterLimit > 0 && static_cast<int>(cps.size()) > characterLimit) {
         cps.resize(static_cast<std::size_t>(characterLimit));
-        v = Encode(cps);
+        v = Utf8::Encode(cps);
     }
     if (v == text_) return;
     text_ = std::move(v);
@@ -49,9 +21,9 @@ void InputField::SetText(const std::string& value) {
 
 std::string InputField::DisplayText() const {
     if (contentType != ContentType::Password) return text_;
-    std::size_t n = Text::Unicode::DecodeUtf8(text_).size();
+    std::size_t n = Utf8::Decode(text_).size();
     std::string out;
-    for (std::size_t i = 0; i < n; ++i) AppendUtf8(out, asteriskChar);
+    for (std::size_t i = 0; i < n; ++i) Utf8::Append(out, asteriskChar);
     return out;
 }
 
@@ -87,20 +59,20 @@ void InputField::Update() {
         DeactivateInputField();
         return;
     }
-    std::u32string cps = Text::Unicode::DecodeUtf8(text_);
+    std::u32string cps = Utf8::Decode(text_);
     bool changed = false;
     if (Input::GetKeyDown(KeyCode::Backspace) && !cps.empty()) {
         cps.pop_back();
         changed = true;
     }
-    for (char32_t c : Text::Unicode::DecodeUtf8(Input::InputString())) {
+    for (char32_t c : Utf8::Decode(Input::InputString())) {
         // One line: control characters (Return, Backspace, Tab as typed text) do not enter the text.
         if (c < 0x20 || c == 0x7f) continue;
         if (characterLimit > 0 && static_cast<int>(cps.size()) >= characterLimit) break;
         cps.push_back(c);
         changed = true;
     }
-    if (changed) SetText(Encode(cps));
+    if (changed) SetText(Utf8::Encode(cps));
     if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)) {
         onSubmit.Invoke(text_);
         DeactivateInputField();

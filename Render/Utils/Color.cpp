@@ -9,7 +9,7 @@
 #include "Render/Utils/LogLog.h"
 #include "Render/Utils/Number.h"
 #include "Render/Utils/Regex.h"
-#include "Render/Utils/Utf8.h"
+#include "Engine/Core/Utf8.h"
 
 namespace Render {
 namespace {
@@ -22,7 +22,7 @@ int HexDigit(char32_t c) {
 }
 
 ColorRgba FromHex(std::string_view input) {
-    std::u32string cps = Utf8::Decode(input);
+    std::u32string cps = Engine::Utf8::Decode(input);
     if (cps.size() == 4) cps = {cps[0], cps[1], cps[1], cps[2], cps[2], cps[3], cps[3]};
     if (cps.size() != 7) {
         LogLog::Debug("hex string format invalid: " + std::string(input));

@@ -7,7 +7,7 @@
 #include "Engine/Tween/UiTweens.h"
 #include "Engine/UI/Label.h"
 #include "Render/Components/GameObjects/ZoText.h"
-#include "Render/Utils/Utf8.h"
+#include "Engine/Core/Utf8.h"
 
 namespace Render::Components::Effects {
 
@@ -130,7 +130,7 @@ std::shared_ptr<Engine::Sequence> ZoEffect::StartTyping(ZoGameObject* component,
     Engine::UI::Label* label = TypingLabel(component);
     if (!label) return CompleteAtOnce();
     const std::string full = static_cast<ZoText*>(component)->GetPrevText();
-    if (perCharacter) seconds *= static_cast<float>(Utf8::Length(full));
+    if (perCharacter) seconds *= static_cast<float>(Engine::Utf8::Length(full));
     label->SetText("");
     auto tween = Engine::Tweens::TypeText(*label, full, seconds);
     // Every character takes the same time.

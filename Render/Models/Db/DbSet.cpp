@@ -16,7 +16,7 @@
 #include "Render/Utils/LogLog.h"
 #include "Render/Utils/Long.h"
 #include "Render/Utils/Number.h"
-#include "Render/Utils/Utf8.h"
+#include "Engine/Core/Utf8.h"
 
 namespace Render {
 namespace {
@@ -36,9 +36,9 @@ std::optional<Engine::Json> Conform(const DbSchemaProperty& property, const Engi
         int limit = Number::FromString(*max);
         if (limit < 0) return value;  // no bound
         std::string text = JSON::ToText(value);
-        std::u32string points = Utf8::Decode(text);
+        std::u32string points = Engine::Utf8::Decode(text);
         if (points.size() <= static_cast<std::size_t>(limit)) return value;
-        return Utf8::Encode(std::u32string_view(points).substr(0, static_cast<std::size_t>(limit)));
+        return Engine::Utf8::Encode(std::u32string_view(points).substr(0, static_cast<std::size_t>(limit)));
     }
     return value;
 }
