@@ -19,9 +19,12 @@
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Outline.h"
+#include "Engine/UI/PageDots.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectMask.h"
+#include "Engine/UI/ScrollPage.h"
 #include "Engine/UI/ScrollView.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/ToggleGroup.h"
 #include "Engine/UI/UISystem.h"
@@ -152,6 +155,34 @@ void RegisterLayoutComponents() {
     });
 }
 
+void RegisterWidgetComponents() {
+    ComponentRegistry::Register<Slider>("Slider", [](Slider& c, const Json& j, const SceneReadContext& ctx) {
+        using D = Slider::Direction;
+        ReadSelectable(c, j, ctx);
+        if (Object* o = Find(j, "fillRect", ctx)) c.fillRect = o;
+        if (Object* o = Find(j, "handleRect", ctx)) c.handleRect = o;
+        GetEnum(j, "direction", c.direction,
+                {{"LeftToRight", D::LeftToRight}, {"RightToLeft", D::RightToLeft},
+                 {"BottomToTop", D::BottomToTop}, {"TopToBottom", D::TopToBottom}});
+        Get(j, "minValue", c.minValue);
+        Get(j, "maxValue", c.maxValue);
+        Get(j, "wholeNumbers", c.wholeNumbers);
+        float value = c.Value();
+        Get(j, "value", value);
+        c.SetValue(value, false);
+    });
+    ComponentRegistry::Register<ScrollPage>("ScrollPage", [](ScrollPage& c, const Json& j, const SceneReadContext& ctx) {
+        if (Object* o = Find(j, "content", ctx)) c.content = o;
+        if (Object* o = Find(j, "viewport", ctx)) c.viewport = o;
+        Get(j, "startingPage", c.startingPage);
+        Get(j, "snapDuration", c.snapDuration);
+        Get(j, "swipeThreshold", c.swipeThreshold);
+    });
+    ComponentRegistry::Register<PageDots>("PageDots", [](PageDots& c, const Json& j, const SceneReadContext& ctx) {
+        if (auto* p = FindComponent<ScrollPage>(j, "pager", ctx)) c.pager = p;
+    });
+}
+
 }  // namespace
 
 void UISystem::RegisterComponents() {
@@ -254,6 +285,7 @@ void UISystem::RegisterComponents() {
         if (!text.empty()) c.SetText(text);
     });
     RegisterLayoutComponents();
+    RegisterWidgetComponents();
 }
 
 }  // namespace Engine::UI
