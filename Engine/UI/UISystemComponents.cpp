@@ -12,6 +12,7 @@
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/ColorText.h"
 #include "Engine/UI/ContentSizeFitter.h"
+#include "Engine/UI/Dropdown.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
@@ -177,6 +178,30 @@ void RegisterWidgetComponents() {
         Get(j, "startingPage", c.startingPage);
         Get(j, "snapDuration", c.snapDuration);
         Get(j, "swipeThreshold", c.swipeThreshold);
+    });
+    ComponentRegistry::Register<Dropdown>("Dropdown", [](Dropdown& c, const Json& j, const SceneReadContext& ctx) {
+        ReadSelectable(c, j, ctx);
+        if (Object* o = Find(j, "template", ctx)) c.templateObject = o;
+        if (auto* l = FindComponent<Label>(j, "captionText", ctx)) c.captionText = l;
+        if (auto* l = FindComponent<Label>(j, "itemText", ctx)) c.itemText = l;
+        // "options": ["text", ...] or [{"text": ...}, ...].
+        auto it = j.find("options");
+        if (it != j.end() && it->is_array()) {
+            std::vector<std::string> texts;
+            for (const auto& o : *it) {
+                if (o.is_string()) texts.push_back(o.get<std::string>());
+                else if (o.is_object()) {
+                    std::string text;
+                    Get(o, "text", text);
+                    texts.push_back(text);
+                }
+            }
+            c.ClearOptions();
+            c.AddOptions(texts);
+        }
+        int value = c.Value();
+        Get(j, "value", value);
+        c.SetValue(value, false);
     });
     ComponentRegistry::Register<PageDots>("PageDots", [](PageDots& c, const Json& j, const SceneReadContext& ctx) {
         if (auto* p = FindComponent<ScrollPage>(j, "pager", ctx)) c.pager = p;
