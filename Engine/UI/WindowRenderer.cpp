@@ -48,6 +48,8 @@ bool WindowRenderer::MakeTarget() {
         return false;
     }
     SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+    // The frame is opaque: copied to the window as it is.
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_RenderSetLogicalSize(Sdl(), width_, height_);
     return true;
 }
