@@ -223,7 +223,6 @@ void Triangle(std::uint8_t* pixels, int width, const PixelRect& clip, const Pixe
 
 HeadlessRenderer::HeadlessRenderer(int width, int height)
     : width_(std::max(width, 1)), height_(std::max(height, 1)) {
-    pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
     clip_ = {0, 0, width_, height_};
 }
 
@@ -233,7 +232,7 @@ void HeadlessRenderer::SetSize(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+    pixels_.clear();
     clip_ = {0, 0, width_, height_};
     commands_.clear();
     clearPending_ = false;
@@ -321,6 +320,9 @@ void HeadlessRenderer::RunBand(int rowBegin, int rowEnd) {
 }
 
 void HeadlessRenderer::Flush() {
+    // The surface is made on its first use: a program that never captures a frame never pays for it.
+    const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
+    if (pixels_.size() != size) pixels_.assign(size, 0);
     if (commands_.empty() && !clearPending_) return;
     int threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
     // Small frames and few draws are not worth the threads.
