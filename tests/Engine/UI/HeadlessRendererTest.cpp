@@ -148,6 +148,13 @@ TEST(HeadlessRenderer, AlphaEdgedDiscOverWhiteStaysWhiteEnlargedAndReduced) {
         for (std::size_t i = 0; i < f.rgba.size(); i += 4)
             for (int c = 0; c < 3; ++c) lowest = std::min<int>(lowest, f.rgba[i + c]);
         EXPECT_GE(lowest, 245) << "drawn at " << drawn;
+        // Over black the same draw shows the disc with a soft edge.
+        auto onBlack = DrawScaled(disc, n, drawn, {0, 0, 0, 1});
+        EXPECT_GE(At(onBlack, drawn / 2, drawn / 2)[0], 250) << "drawn at " << drawn;
+        EXPECT_LE(At(onBlack, 0, 0)[0], 2);
+        bool soft = false;
+        for (std::size_t i = 0; i < onBlack.rgba.size(); i += 4) soft = soft || (onBlack.rgba[i] > 30 && onBlack.rgba[i] < 220);
+        EXPECT_TRUE(soft) << "drawn at " << drawn;
     }
 }
 

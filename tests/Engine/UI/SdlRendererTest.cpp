@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/UI/SdlRenderer.h"
+
+using namespace Engine::UI;
+
+namespace {
+
+// The SDL drawing path on SDL's software renderer over a surface: no window, no custom blend modes,
+// so textures go up straight with their colour bled into transparent texels.
+class SurfaceRenderer : public SdlRenderer {
+public:
+    SurfaceRenderer(int w, int h) : w_(w), h_(h) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface_) Attach(SDL_CreateSoftwareRenderer(surface_));
+    }
+    ~SurfaceRenderer() override {
+        Detach();
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    std::string Name() const override { return "surface"; }
+    int Width() const override { return w_; }
+    int Height() const override { return h_; }
+    void SetSize(int, int) override {}
+    bool SetFullScreenWindow(bool) override { return false; }
+    bool IsFullScreenWindow() const override { return false; }
+    bool DrawsEveryFrame() const override { return true; }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    int w_, h_;
+};
+
+}  // namespace
+
+TEST(SdlRenderer, AlphaEdgedDiscOverWhiteStaysWhiteOnTheStraightAlphaPath) {
+    const int n = 32;
+    std::vector<std::uint8_t> disc(static_cast<std::size_t>(n) * n * 4, 255);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            double d = std::hypot(x + 0.5 - n / 2.0, y + 0.5 - n / 2.0);
+            disc[(static_cast<std::size_t>(y) * n + x) * 4 + 3] =
+                static_cast<std::uint8_t>(std::clamp(n / 2.0 - 2 - d, 0.0, 1.0) * 255);
+        }
+    for (int drawn : {120, 7}) {
+        SurfaceRenderer r(drawn, drawn);
+        TextureSource tex{1, 1, n, n, disc.data()};
+        const float s = static_cast<float>(drawn);
+        Color white{1, 1, 1, 1};
+        std::vector<RenderVertex> quad{{0, 0, 0, 0, white}, {s, 0, 1, 0, white}, {s, s, 1, 1, white}, {0, s, 0, 1, white}};
+        auto draw = [&](Color clear) {
+            r.BeginFrame(clear);
+            r.DrawTriangles(&tex, quad, {0, 1, 2, 0, 2, 3});
+            return r.ReadPixels();
+        };
+        auto onBlack = draw({0, 0, 0, 1});
+        ASSERT_TRUE(onBlack);
+        const std::size_t centre = (static_cast<std::size_t>(drawn / 2) * drawn + drawn / 2) * 4;
+        EXPECT_GE(onBlack->rgba[centre], 250) << "drawn at " << drawn;
+        EXPECT_EQ(onBlack->rgba[0], 0);
+        auto f = draw(white);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(r.CachedTextureCount(), 1u);
+        int lowest = 255;
+        for (std::size_t i = 0; i < f->rgba.size(); i += 4)
+            for (int c = 0; c < 3; ++c) lowest = std::min<int>(lowest, f->rgba[i + c]);
+        EXPECT_GE(lowest, 245) << "drawn at " << drawn;
+    }
+}
