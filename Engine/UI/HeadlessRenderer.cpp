@@ -137,10 +137,12 @@ void Fill(const Span& s, const PixelLevel* tex, const Plane& pu, const Plane& pv
     // Texel coordinates in 16.16 fixed point, stepped along the row.
     std::int64_t u = 0, v = 0, du = 0, dv = 0;
     if constexpr (Textured) {
-        u = static_cast<std::int64_t>(std::floor(pu.At(xc, s.yc) * tex->width * 65536.0));
-        v = static_cast<std::int64_t>(std::floor(pv.At(xc, s.yc) * tex->height * 65536.0));
-        du = static_cast<std::int64_t>(pu.dx * tex->width * 65536.0);
-        dv = static_cast<std::int64_t>(pv.dx * tex->height * 65536.0);
+        // Far outside the texture every texel coordinate clamps the same: keep the numbers in range.
+        auto fixed = [](double t) { return static_cast<std::int64_t>(std::floor(std::clamp(t * 65536.0, -0x1p50, 0x1p50))); };
+        u = fixed(pu.At(xc, s.yc) * tex->width);
+        v = fixed(pv.At(xc, s.yc) * tex->height);
+        du = fixed(pu.dx * tex->width);
+        dv = fixed(pv.dx * tex->height);
     }
     const bool white = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
     for (int i = 0; i < count; ++i, d += 4) {

@@ -7,6 +7,7 @@
 #include "Engine/Runtime/MainLoop.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/Tween/UiTweens.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/HeadlessRenderer.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/UISystem.h"
@@ -68,10 +69,20 @@ protected:
 TEST_F(StillScreen, PresentsOnlyFramesWhoseDrawnStateChanged) {
     EXPECT_EQ(Run(3), 1);  // the first frame only
     // Each kind of drawn change presents exactly one more frame.
+    auto sprite = [](Color32 c) { return Sprite::FromTexture(Texture::Create(2, 2, c)); };
+    auto* image = box->GetComponent<Image>();
+    Object* top = nullptr;
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"colour", [&] { box->GetComponent<Image>()->color = {0, 1, 0, 1}; }},
+        {"colour", [&] { image->color = {0, 1, 0, 1}; }},
         {"position", [&] { box->Transform().anchoredPosition = {3, 0}; }},
+        {"size", [&] { box->Transform().sizeDelta = {24, 20}; }},
         {"text", [&] { label->text = "Ho"; }},
+        {"sprite", [&] { image->sprite = sprite({0, 0, 255, 255}); }},
+        {"sprite pixels", [&] { image->sprite->GetTexture()->SetPixel(0, 0, {255, 255, 0, 255}); }},
+        {"group alpha", [&] { box->AddComponent<CanvasGroup>()->alpha = 0.5f; }},
+        {"new canvas", [&] { top = UITest::Scene::Canvas("top", 5); UITest::Scene::Box(top, "cover", 0, 0, 30, 30); }},
+        {"canvas order", [&] { top->GetComponent<Canvas>()->SetSortingOrder(-5); }},
+        {"destroyed", [&] { Destroy(top); }},
         {"active flag", [&] { box->SetActive(false); }},
         {"redraw request", [] { Redraw::Request(); }},
     };
