@@ -97,6 +97,15 @@ void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+void SdlRenderer::Fill(SDL_Texture* texture, const PixelLevel& px) const {
+    if (premultiplied_) {
+        SDL_UpdateTexture(texture, nullptr, px.rgba.data(), px.width * 4);
+    } else {
+        std::vector<std::uint8_t> straight = StraightWithBleed(px);
+        SDL_UpdateTexture(texture, nullptr, straight.data(), px.width * 4);
+    }
+}
+
 SDL_Texture* SdlRenderer::UploadLevel(Cached& c, int level) {
     if (c.uploaded[level]) return c.uploaded[level];
     const PixelLevel& px = c.levels->Level(level);
@@ -106,12 +115,7 @@ SDL_Texture* SdlRenderer::UploadLevel(Cached& c, int level) {
         return nullptr;
     }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    if (premultiplied_) {
-        SDL_UpdateTexture(t, nullptr, px.rgba.data(), px.width * 4);
-    } else {
-        std::vector<std::uint8_t> straight = StraightWithBleed(px);
-        SDL_UpdateTexture(t, nullptr, straight.data(), px.width * 4);
-    }
+    Fill(t, px);
     c.uploaded[level] = t;
     return t;
 }
@@ -119,13 +123,19 @@ SDL_Texture* SdlRenderer::UploadLevel(Cached& c, int level) {
 SDL_Texture* SdlRenderer::Upload(const TextureSource& source, double texelsPerPixel) {
     if (!source.rgba || source.width <= 0 || source.height <= 0) return nullptr;
     Cached& c = cache_[source.key];
-    if (!c.levels || c.version != source.version || c.width != source.width || c.height != source.height) {
+    if (!c.levels || c.width != source.width || c.height != source.height) {
         Destroy(c);
         c.levels = std::make_unique<TextureLevels>(source.rgba, source.width, source.height);
         c.uploaded.assign(static_cast<std::size_t>(c.levels->Count()), nullptr);
         c.version = source.version;
         c.width = source.width;
         c.height = source.height;
+    } else if (c.version != source.version) {
+        // New pixels of the same size (a video frame): the uploaded levels are updated in place.
+        c.levels = std::make_unique<TextureLevels>(source.rgba, source.width, source.height);
+        for (std::size_t i = 0; i < c.uploaded.size(); ++i)
+            if (c.uploaded[i]) Fill(c.uploaded[i], c.levels->Level(static_cast<int>(i)));
+        c.version = source.version;
     }
     c.lastFrame = frame_;
     return UploadLevel(c, LevelForScale(texelsPerPixel, c.levels->Count()));

@@ -50,6 +50,7 @@ private:
     // The texture of the level fit for the draw's scale.
     SDL_Texture* Upload(const TextureSource& source, double texelsPerPixel);
     SDL_Texture* UploadLevel(Cached& c, int level);
+    void Fill(SDL_Texture* texture, const PixelLevel& pixels) const;
     static void Destroy(Cached& c);
 
     SDL_Renderer* renderer_ = nullptr;

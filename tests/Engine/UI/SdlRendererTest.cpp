@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Engine/UI/SdlRenderer.h"
@@ -71,4 +72,31 @@ TEST(SdlRenderer, AlphaEdgedDiscOverWhiteStaysWhiteOnTheStraightAlphaPath) {
             for (int c = 0; c < 3; ++c) lowest = std::min<int>(lowest, f->rgba[i + c]);
         EXPECT_GE(lowest, 245) << "drawn at " << drawn;
     }
+}
+
+TEST(SdlRenderer, NewPixelsOfATextureAreDrawnAtEveryLevel) {
+    // 8 x 8 of one colour, drawn at full size and reduced; then new pixels under the same key.
+    std::vector<std::uint8_t> px(8 * 8 * 4, 255);
+    auto paint = [&](std::uint8_t r, std::uint8_t g) {
+        for (std::size_t i = 0; i < px.size(); i += 4) px[i] = r, px[i + 1] = g, px[i + 2] = 0;
+    };
+    paint(255, 0);
+    SurfaceRenderer r(8, 8);
+    TextureSource tex{3, 1, 8, 8, px.data()};
+    auto draw = [&](float size) {
+        Color white{1, 1, 1, 1};
+        std::vector<RenderVertex> quad{{0, 0, 0, 0, white}, {size, 0, 1, 0, white}, {size, size, 1, 1, white},
+                                       {0, size, 0, 1, white}};
+        r.BeginFrame({0, 0, 0, 1});
+        r.DrawTriangles(&tex, quad, {0, 1, 2, 0, 2, 3});
+        auto f = r.ReadPixels();
+        return std::array<int, 2>{f->rgba[0], f->rgba[1]};
+    };
+    EXPECT_EQ(draw(8), (std::array<int, 2>{255, 0}));
+    EXPECT_EQ(draw(2), (std::array<int, 2>{255, 0}));
+    paint(0, 255);
+    tex.version = 2;
+    EXPECT_EQ(draw(2), (std::array<int, 2>{0, 255}));
+    EXPECT_EQ(draw(8), (std::array<int, 2>{0, 255}));
+    EXPECT_EQ(r.CachedTextureCount(), 1u);
 }
