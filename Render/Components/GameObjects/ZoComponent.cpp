@@ -35,12 +35,16 @@ void ZoComponent::Render(const JsonMap&, bool forTranslate, bool stopAllAnimatio
     if (!cloneElements) cloneElements = MakeList<Element>(c.elements ? *c.elements : std::vector<Element>());
 
     if (Engine::UI::CanvasGroup* group = GetCanvasGroup()) group->blocksRaycasts = hasClickEvent;
-    if (!IsBlank(_config.style.width) && c.editorWidth > 0) c.scaleX = c.scaleWidth / c.editorWidth;
-    if (!IsBlank(_config.style.height) && c.editorHeight > 0) c.scaleY = c.scaleHeight / c.editorHeight;
+    // A width of 0 (or one that does not read) leaves the component unscaled, as no width does:
+    // a scale of 0 would give a box of 0 / 0.
+    if (!IsBlank(_config.style.width) && c.editorWidth > 0 && c.scaleWidth > 0) c.scaleX = c.scaleWidth / c.editorWidth;
+    if (!IsBlank(_config.style.height) && c.editorHeight > 0 && c.scaleHeight > 0)
+        c.scaleY = c.scaleHeight / c.editorHeight;
     if (stopAllAnimations) StopAllAnimations(false);
     InitElement();
     _propsT = ZoSceneHelper::SetProps(_props, c.propsConfig, c.paramsConfig, c.t);
-    RunJobs(c.jobs);
+    // A failing job ends its run and is logged; the component still renders.
+    RunJobsTask(this, c.jobs, true).Detach();
 
     if (Engine::UI::CanvasGroup* group = GetCanvasGroup()) group->alpha = c.alpha;
     SetAngle(c.angle);
@@ -178,9 +182,16 @@ Engine::Vector2 ZoComponent::CalcPosition(float left, float top) const {
     return {c.appWidth / 2 - c.editorWidth / 2 + left, c.appHeight / 2 - c.editorHeight / 2 + top};
 }
 
-void ZoComponent::RunJobs(const List<Job>& jobs) {
+Engine::Task<void> ZoComponent::RunJobsTask(ZoComponent* self, List<Job> jobs, bool clearTimers) {
+    self->RunJobs(jobs, clearTimers);
+    co_return;
+}
+
+void ZoComponent::RunJobs(const List<Job>& jobs, bool clearTimers) {
     if (!jobs || jobs->empty()) return;
-    ClearTimers();
+    // A render restarts the jobs and drops the timers of its earlier run; the jobs that an if-job
+    // chooses, or an element job starts, run beside the timers of the run they belong to.
+    if (clearTimers) ClearTimers();
     for (const Job& job : std::vector<Job>(*jobs)) RunJobsAsync(job);
 }
 
@@ -202,7 +213,7 @@ void ZoComponent::RunJobsAsync(const Job& job) {
 void ZoComponent::HandlerRunJobsAsyncCallback(const Job& job) {
     if (job.type == "if") {
         const List<Job> chosen = Models::Scene::RunIfJobs(MakeList<Job>({job}), _props);
-        if (chosen && !chosen->empty()) RunJobs(chosen);
+        if (chosen && !chosen->empty()) RunJobs(chosen, false);
     } else if (job.type == "element") {
         const Engine::Vector2 box = GetRectTransform() ? GetRectTransform()->sizeDelta : Engine::Vector2{};
         ZoSceneHelper::RunElementJob(
@@ -210,14 +221,9 @@ void ZoComponent::HandlerRunJobsAsyncCallback(const Job& job) {
                 return PrepareElementEffects(obj, effects);
             },
             [this](Element config) { return AddGameObject(std::move(config)); },
-            [this](List<Job> jobs) { return RunJobsTask(this, std::move(jobs)); }, *_elements, *cloneElements,
+            [this](List<Job> jobs) { return RunJobsTask(this, std::move(jobs), false); }, *_elements, *cloneElements,
             _lifecycle, _props, job, box.x, box.y);
     }
-}
-
-Engine::Task<void> ZoComponent::RunJobsTask(ZoComponent* self, List<Job> jobs) {
-    self->RunJobs(jobs);
-    co_return;
 }
 
 void ZoComponent::OnDestroyed() {

@@ -57,10 +57,12 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void RunJobs(const List<Job>& jobs);
+    // Runs the jobs in order, each at once or deferred; a failing job ends the run with its error.
+    void RunJobs(const List<Job>& jobs, bool clearTimers);
+    // RunJobs as a task, which holds the error of a failed run (logged when nobody awaits it).
+    static Engine::Task<void> RunJobsTask(ZoComponent* self, List<Job> jobs, bool clearTimers);
     void RunJobsAsync(const Job& job);
     void HandlerRunJobsAsyncCallback(const Job& job);
-    static Engine::Task<void> RunJobsTask(ZoComponent* self, List<Job> jobs);
 
     Engine::Ref<ZoComponentViewObject> _comViewObj;
 };

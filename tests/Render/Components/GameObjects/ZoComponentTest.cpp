@@ -19,6 +19,7 @@ protected:
             "elements": [
                 {"_cid": "t", "type": "text", "text": "${greet}", "style": {"left": "100", "top": "50",
                  "fontSize": "20", "width": "100"}},
+                {"_cid": "pic", "type": "img", "style": {"left": "100", "top": "50", "width": "40", "height": "20"}},
                 {"_cid": "off", "type": "img", "isActive": "false"}],
             "data": {"jobs": [{"type": "element", "element": "t", "delay": "500", "payload": {"text": "Later"}}]}})"));
     }
@@ -41,17 +42,44 @@ TEST_F(ZoComponentTest, ScalesFromEditorSizeAndPlacesChildrenInItsBox) {
     EXPECT_EQ(box.localScale, Engine::Vector3(0.5f, 0.5f, 1));
     EXPECT_EQ(box.anchoredPosition, Engine::Vector2(0, 0));
 
-    ASSERT_EQ(component->_elements->Count(), 1u);  // the inactive record yields nothing
-    auto child = component->_elements->GetElement("t");
-    EXPECT_EQ(child->GetGameObject()->Parent(), component->GetGameObject());
-    EXPECT_EQ(child->parentId, "c1");
-    // (100, 50) from the box's top-left corner: the box centre is its origin.
-    EXPECT_FLOAT_EQ(Rect(child).anchoredPosition.x, 100 - 200);
-    EXPECT_EQ(child->parsedText, "Hi");  // the component's props, not the scene's
+    ASSERT_EQ(component->_elements->Count(), 2u);  // the inactive record yields nothing
+    auto pic = component->_elements->GetElement("pic");
+    EXPECT_EQ(pic->GetGameObject()->Parent(), component->GetGameObject());
+    EXPECT_EQ(pic->parentId, "c1");
+    // Children are laid out from the box's middle; (100, 50) of the design area is drawn at
+    // (50, 25) from the placed box's top-left corner once the box is scaled.
+    const Engine::RectTransform& at = Rect(pic);
+    EXPECT_EQ(at.pivot, Engine::Vector2(0, 1));
+    const Engine::Vector2 fromCorner{at.anchoredPosition.x + box.sizeDelta.x / 2,
+                                     box.sizeDelta.y / 2 - at.anchoredPosition.y};
+    EXPECT_EQ(fromCorner * box.localScale.x, Engine::Vector2(50, 25));
+    EXPECT_EQ(component->_elements->GetElement("t")->parsedText, "Hi");  // the component's props, not the scene's
+}
 
-    auto unscaled = Place("{}");
-    EXPECT_EQ(Rect(unscaled).localScale, Engine::Vector3(1, 1, 1));
-    EXPECT_FLOAT_EQ(Rect(unscaled).sizeDelta.x, 0);
+TEST_F(ZoComponentTest, AWidthThatIsNotAboveZeroLeavesTheComponentUnscaled) {
+    // Reason per row: absent, zero (would divide 0 by 0 for the box) and unreadable widths.
+    for (const char* style : {"{}", R"({"width": "0", "height": "0"})", R"({"width": "wide", "height": "tall"})"}) {
+        auto component = Place(style);
+        const Engine::RectTransform& box = Rect(component);
+        EXPECT_EQ(box.localScale, Engine::Vector3(1, 1, 1)) << style;
+        EXPECT_EQ(box.sizeDelta, Engine::Vector2(0, 0)) << style;
+        EXPECT_EQ(component->_componentConfig.scaleX, 1) << style;
+    }
+}
+
+TEST_F(ZoComponentTest, TextsShowTheComponentsTranslatedPropsAndGivenParamsAsGiven) {
+    App::_cacheComp["card"].props = FromJson<Component>(Json::parse(R"({"props": {"greet": {"type": "text",
+        "default": "Hi", "t": [{"key": "default", "value": "Hello", "lang": "en"}]}}})")).props;
+    I18n::locale = "en";
+    I18n::config = MakeList<I18nConfig>();
+    scene->props = MakeJsonMap(Json::parse(R"({"greet": "Scene"})"));
+    auto translated = Place(R"({"width": "400"})");
+    EXPECT_EQ(translated->_elements->GetElement("t")->parsedText, "Hello");
+    EXPECT_EQ((*translated->_props)["greet"], "Hi");  // the jobs read the untranslated value
+
+    auto given = std::make_shared<ZoComponent>(
+        scene.get(), Record(R"({"_cid": "c2", "type": "component", "from": "card", "params": {"greet": "Yo"}})"));
+    EXPECT_EQ(given->_elements->GetElement("t")->parsedText, "Yo");
 }
 
 TEST_F(ZoComponentTest, RerenderKeepsChildrenAndRestartsJobs) {
