@@ -106,5 +106,85 @@ TEST_F(ZoComponentTest, DestroyStopsTimersAndChildren) {
     EXPECT_EQ(child->parsedText, "Hi");
 }
 
+// Jobs for missing elements log one line per run, which counts the runs.
+class ZoComponentJobsTest : public ZoComponentTest {
+protected:
+    std::shared_ptr<ZoComponent> WithJobs(const std::string& jobs) {
+        App::_cacheComp["card"].data.jobs = FromJson<Component>(Json::parse(R"({"data": {"jobs": )" + jobs + "}}")).data.jobs;
+        return Place("{}");
+    }
+    static std::string Missing(const std::string& id, const std::string& extra = "") {
+        return R"({"type": "element", "element": ")" + id + "\"" + extra + "}";
+    }
+    std::vector<std::string> Runs() const {
+        std::vector<std::string> ids;
+        for (const std::string& line : console.Lines()) {
+            const auto at = line.find("RunElementJob: ");
+            if (at != std::string::npos) ids.push_back(line.substr(at + 15, line.find(' ', at + 15) - at - 15));
+        }
+        return ids;
+    }
+    using Runs_ = std::vector<std::string>;
+};
+
+TEST_F(ZoComponentJobsTest, JobsRunAtOnceOrDeferredByDelayRepeatAndUseAsync) {
+    struct Case {
+        const char* reason;
+        std::string extra;
+        Runs_ atOnce, after300ms, after2s;
+    } cases[] = {
+        {"no deferral", "", {"x"}, {"x"}, {"x"}},
+        {"a delay of 500 ms", R"(, "delay": "500")", {}, {}, {"x"}},
+        {"repeat 3 without delay", R"(, "repeat": "3")", {}, {"x", "x", "x"}, {"x", "x", "x"}},
+        {"repeat 2, 200 ms before each run", R"(, "delay": "200", "repeat": "2")", {}, {"x"}, {"x", "x"}},
+        {"useAsync alone waits for the next tween update", R"(, "useAsync": true)", {}, {"x"}, {"x"}},
+    };
+    for (const Case& c : cases) {
+        console.Clear();
+        auto component = WithJobs("[" + Missing("x", c.extra) + "]");
+        EXPECT_EQ(Runs(), c.atOnce) << c.reason;
+        Advance(0.3f);
+        EXPECT_EQ(Runs(), c.after300ms) << c.reason;
+        for (int i = 0; i < 17; ++i) Advance(0.1f);
+        EXPECT_EQ(Runs(), c.after2s) << c.reason;
+        component->Destroy();
+    }
+}
+
+TEST_F(ZoComponentJobsTest, AnIfJobRunsTheJobsItChoosesInOrder) {
+    auto component = WithJobs(R"([{"type": "if", "ifs": [
+        {"conds": [{"a": {"from": "$${greet}"}, "b": {"from": "Hi"}, "op": "="}],
+         "jobs": [)" + Missing("a") + "," + Missing("b") + R"(]}], "else": {"jobs": [)" + Missing("no") + "]}}]");
+    EXPECT_EQ(Runs(), Runs_({"a", "b"}));
+    EXPECT_EQ(component->GetCurrElementJobs().size(), 2u);
+}
+
+TEST_F(ZoComponentJobsTest, ClearingTimersRunsNoPendingJob) {
+    auto component = WithJobs("[" + Missing("late", R"(, "delay": "500")") + "," +
+                              Missing("loop", R"(, "delay": "200", "repeat": "-1")") + "," +
+                              Missing("async", R"(, "useAsync": true)") + "]");
+    component->ClearTimers();
+    EXPECT_TRUE(component->_timers.empty());
+    Advance(1);
+    EXPECT_TRUE(Runs().empty());
+}
+
+TEST_F(ZoComponentJobsTest, ChosenJobsKeepTheTimersOfTheirRun) {
+    // The if-job polls every 100 ms; neither its own run nor the delayed job before it is dropped.
+    auto component = WithJobs("[" + Missing("late", R"(, "delay": "250")") + R"(, {"type": "if", "delay": "100",
+        "repeat": "3", "ifs": [{"conds": [], "jobs": [)" + Missing("chosen") + "]}]}]");
+    for (int i = 0; i < 5; ++i) Advance(0.1f);
+    EXPECT_EQ(Runs(), Runs_({"chosen", "chosen", "late", "chosen"}));
+    EXPECT_EQ(component->_timers.size(), 2u);
+}
+
+TEST_F(ZoComponentJobsTest, AFailingJobEndsItsRunAndTheComponentStillRenders) {
+    auto component = WithJobs(R"([{"type": "if", "ifs": [{"jobs": []}]}, )" + Missing("after") + "]");
+    EXPECT_TRUE(Runs().empty());
+    EXPECT_TRUE(console.Contains("conds"));
+    EXPECT_EQ(component->_lifecycle, "mounted");
+    EXPECT_EQ(component->_elements->Count(), 2u);
+}
+
 }  // namespace
 }  // namespace ElementTests
