@@ -82,6 +82,23 @@ TEST_F(ZoComponentTest, TextsShowTheComponentsTranslatedPropsAndGivenParamsAsGiv
     EXPECT_EQ(given->_elements->GetElement("t")->parsedText, "Yo");
 }
 
+TEST_F(ZoComponentTest, ALanguageChangeShowsTranslatedTextsOfTheDefinitionAndItsJobs) {
+    Component& card = App::_cacheComp["card"];
+    (*card.elements)[0].t = MakeList<I18nConfig>({I18nConfig("text", "Hello ${greet}", "en")});
+    (*card.elements)[1].text = OptStr("Bild");
+    (*card.elements)[1].t = MakeList<I18nConfig>({I18nConfig("text", "Picture", "en")});
+    (*card.data.jobs)[0].t = MakeList<I18nConfig>({I18nConfig("payload.text", "Later en", "en")});
+    auto component = Place(R"({"width": "400"})");
+    EXPECT_EQ(component->_elements->GetElement("t")->parsedText, "Hi");
+
+    I18n::locale = "en";
+    I18n::config = MakeList<I18nConfig>();
+    component->Render(nullptr, true, false);
+    // The element job's translated payload wins over the definition's text.
+    EXPECT_EQ(component->_elements->GetElement("t")->parsedText, "Later en");
+    EXPECT_EQ(component->_elements->GetElement("pic")->GetConfig().text, "Picture");
+}
+
 TEST_F(ZoComponentTest, RerenderKeepsChildrenAndRestartsJobs) {
     auto component = Place(R"({"width": "400", "height": "300"})");
     auto child = component->_elements->GetElement("t");
@@ -109,9 +126,9 @@ TEST_F(ZoComponentTest, DestroyStopsTimersAndChildren) {
 // Jobs for missing elements log one line per run, which counts the runs.
 class ZoComponentJobsTest : public ZoComponentTest {
 protected:
-    std::shared_ptr<ZoComponent> WithJobs(const std::string& jobs) {
+    std::shared_ptr<ZoComponent> WithJobs(const std::string& jobs, const std::string& style = "{}") {
         App::_cacheComp["card"].data.jobs = FromJson<Component>(Json::parse(R"({"data": {"jobs": )" + jobs + "}}")).data.jobs;
-        return Place("{}");
+        return Place(style);
     }
     static std::string Missing(const std::string& id, const std::string& extra = "") {
         return R"({"type": "element", "element": ")" + id + "\"" + extra + "}";
@@ -176,6 +193,21 @@ TEST_F(ZoComponentJobsTest, ChosenJobsKeepTheTimersOfTheirRun) {
     for (int i = 0; i < 5; ++i) Advance(0.1f);
     EXPECT_EQ(Runs(), Runs_({"chosen", "chosen", "late", "chosen"}));
     EXPECT_EQ(component->_timers.size(), 2u);
+}
+
+TEST_F(ZoComponentJobsTest, JobsOfAMountedComponentPlaceChildrenInItsDesignArea) {
+    auto component = WithJobs(R"([{"type": "element", "element": "pic", "delay": "100",
+        "payload": {"style": {"left": "10", "top": "20"}}},
+        {"type": "element", "element": "off", "delay": "100", "payload": {"isActive": "true"}}])",
+                              R"({"width": "400", "height": "300"})");
+    // Re-renders restart the jobs; the record that yields no child yet is placed only once.
+    component->Render(nullptr, false, false);
+    component->Render(nullptr, false, false);
+    Advance(0.2f);
+    EXPECT_EQ(Rect(component->_elements->GetElement("pic")).anchoredPosition, Engine::Vector2(10 - 200, 150 - 20));
+    auto off = component->_elements->GetElement("off");
+    ASSERT_TRUE(off);
+    EXPECT_EQ(Rect(off).anchoredPosition, Engine::Vector2(-200, 150));
 }
 
 TEST_F(ZoComponentJobsTest, AFailingJobEndsItsRunAndTheComponentStillRenders) {
