@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Render/Components/Effects/Animation.h"
 #include "Render/Components/GameObjects/ZoComponent.h"
 #include "Render/Components/GameObjects/ZoText.h"
 #include "tests/Render/Components/GameObjects/ElementFixture.h"
@@ -111,6 +112,22 @@ TEST_F(ZoComponentTest, RerenderKeepsChildrenAndRestartsJobs) {
     EXPECT_EQ(child->parsedText, "Hi");
     Advance(0.3f);
     EXPECT_EQ(child->parsedText, "Later");
+}
+
+TEST_F(ZoComponentTest, ChildrenWithAnimateEffectsGetOneEffectSetEach) {
+    (*App::_cacheComp["card"].elements)[1].effects = FromJson<Element>(Json::parse(R"({"effects": [
+        {"type": "animate", "for": "fadeIn", "tweenConfig": {"duration": "1000"}},
+        {"type": "animate", "for": "fadeOut", "dryrun": "true"},
+        {"type": "other", "for": "fadeOut"}]})")).effects;
+    auto component = Place(R"({"width": "400"})");
+    ASSERT_EQ(component->animationCount(), 1);
+    EXPECT_TRUE(component->animations[0]->isPlaying);
+    EXPECT_EQ(component->animations[0]->_effectConfigList.size(), 1u);
+    component->Render(nullptr, false, true);  // completes the effects; the children are not built again
+    EXPECT_EQ(component->animationCount(), 1);
+    EXPECT_TRUE(component->animations[0]->IsCompleted());
+    component->Destroy();
+    EXPECT_EQ(component->animationCount(), 0);
 }
 
 TEST_F(ZoComponentTest, DestroyStopsTimersAndChildren) {
