@@ -437,11 +437,16 @@ void App::Update() {
     for (std::size_t i = 0; i < audios.size(); ++i)
         if (auto audio = audios[i]) audio->Update();
 
+    for (std::size_t i = 0; i < plugins.size(); ++i)
+        if (auto p = plugins[i]) ReportFailure(p->Update()).Detach();
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        if (auto s = scenes[i]) ReportFailure(s->Update()).Detach();
+}
+
+Engine::Task<void> App::ReportFailure(Engine::Task<void> update) {
+    // An update that fails, now or after a wait, is an error line; the frame's other updates run.
     try {
-        for (std::size_t i = 0; i < plugins.size(); ++i)
-            if (auto p = plugins[i]) p->Update().Detach();
-        for (std::size_t i = 0; i < scenes.size(); ++i)
-            if (auto s = scenes[i]) s->Update().Detach();
+        co_await update;
     } catch (const std::exception& e) {
         Engine::Console::Error(e.what());
     }

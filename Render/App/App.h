@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Task.h"
 #include "Render/App/Config.h"
 #include "Render/App/DispatchArgs.h"
 #include "Render/Models/Game.h"
@@ -120,6 +121,7 @@ private:
     // it does when the chain already played that scene or runs too deep, so a story whose scenes
     // move to each other without delay loops frame by frame instead of on one call stack.
     bool DeferMove(const DispatchArgs& args, const Game::Scene& target);
+    static Engine::Task<void> ReportFailure(Engine::Task<void> update);
 
     bool destroyed_ = false;
     int dispatchDepth_ = 0;                  // nested Dispatcher calls on the stack

@@ -2,7 +2,7 @@
 # Hostile stories that a story editor or a damaged download can produce: the player neither hangs nor
 # crashes on them. A folder without uuid is an empty folder; scenes that move to themselves or to each
 # other without delay loop frame by frame and still quit on request; nesting too deep in game.json
-# refuses the start; a formula nested too deep gives its own text; an unreadable database file is kept.
+# refuses the start; a formula nested too deep fails alone; an unreadable database file is not overwritten.
 source "$(dirname "$0")/lib/common.sh"
 fixtures=$source_dir/tests/fixtures/e2e/hostile
 python3 "$fixtures/make_games.py" "$work"
@@ -60,4 +60,16 @@ grep -q "nested deeper than" "$work/nesting.log" || fail "nesting: the reason is
 run formula 2
 [ "$(history formula)" = "deep after" ] || fail "formula: history $(history formula)"
 grep -q "Formula nested too deeply" "$work/formula.log" || fail "formula: no error line"
+# 5. A system database file that exists but cannot be read (a socket in its place, which even root
+#    cannot open): the story plays on defaults, and the save is refused instead of overwriting it.
+mkdir -p "$work/unreadable-data"
+cp "$work/nouuid-game.json" "$work/unreadable-game.json"
+sed -i 's/e2e-nouuid/e2e-unreadable/' "$work/unreadable-game.json"
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work/unreadable-data/e2e-unreadable-sys"
+run unreadable 2
+grep -q "cannot read the database file" "$work/unreadable.log" || fail "unreadable: no read error line"
+grep -q "The system database could not be saved: cannot keep the unreadable database file" "$work/unreadable.log" ||
+  fail "unreadable: the save was not refused"
+[ -S "$work/unreadable-data/e2e-unreadable-sys" ] || fail "unreadable: the database file was overwritten"
+grep -q "GAME OVER" "$work/unreadable.log" || fail "unreadable: the story did not play"
 echo "ok"
