@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Task.h"
 #include "Render/App/Config.h"
 #include "Render/App/DispatchArgs.h"
 #include "Render/Models/Game.h"
@@ -116,7 +117,15 @@ private:
     template <class... Args, class Fn>
     std::function<void(Args...)> Guarded(Fn fn);
 
+    // Whether a move to `target` raised inside a running dispatch chain waits for the next frame:
+    // it does when the chain already played that scene or runs too deep, so a story whose scenes
+    // move to each other without delay loops frame by frame instead of on one call stack.
+    bool DeferMove(const DispatchArgs& args, const Game::Scene& target);
+    static Engine::Task<void> ReportFailure(Engine::Task<void> update);
+
     bool destroyed_ = false;
+    int dispatchDepth_ = 0;                  // nested Dispatcher calls on the stack
+    std::vector<std::string> chainPlayed_;   // scenes played by the running dispatch chain
 };
 
 }  // namespace Render

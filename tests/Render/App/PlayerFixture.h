@@ -99,7 +99,7 @@ protected:
         Engine::Time::Reset();
         Engine::Application::Reset();
         Engine::Screen::Reset();
-        Render::Database::LocalDb::Singleton().Destroy();
+        Render::Database::LocalDb::Singleton().Reset();
         Render::RenderScene::ResetStatics();
         Render::Game::staticData = Render::Root{};
         Render::App::config = {};
