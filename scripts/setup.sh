@@ -14,6 +14,7 @@ PACKAGES=(
   fonts-noto-extra fonts-noto-cjk-extra fonts-noto-core
   ffmpeg xvfb xauth
   clang libclang-rt-dev
+  libsecret-1-dev gnome-keyring dbus-bin
 )
 
 SUDO=""
