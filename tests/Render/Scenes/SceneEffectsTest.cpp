@@ -135,12 +135,16 @@ TEST_F(SceneEffects, ExitTransitionsRaiseTheSceneAndAlwaysRecycleIt) {
          "a transition that starts nothing"},
         {R"([{"type": "sceneTransition", "effects": [{"type": "animate", "for": "fadeOut", "tweenConfig": {"duration": "200"}}]}])",
          11, false, "a playing fade"},
+        {R"([{"type": "sceneTransition", "delay": "100",
+              "effects": [{"type": "animate", "for": "fadeOut", "tweenConfig": {"duration": "100"}}]}])",
+         11, false, "a deferred fade"},
     };
     for (const Case& c : cases) {
         auto scene = Started(std::string(R"({"uuid": "S", "type": "stay", "before_destroy": )") + c.beforeDestroy + "}");
         RunFor(50);
         ZoSceneViewObject* view = scene->_sceneViewObj.Get();
         ASSERT_TRUE(view) << c.why;
+        scene->_lifecycle = "destroyed";  // as after the leaving stages
         bool called = false;
         scene->ExitTransition([&] { called = true; }).Detach();
         if (!scene->isDestroyed) EXPECT_EQ(view->GetCanvas()->SortingOrder(), c.order) << c.why;

@@ -30,6 +30,22 @@ private:
 
 }  // namespace
 
+Engine::Task<void> ZoSceneTransitionJob::ExecuteAsync(ZoScene* scene) {
+    if (scene && IsDeferred()) {
+        _deferredOn = scene->weak_from_this();
+        if (auto s = _deferredOn.lock()) ++s->runningTransitions;
+    }
+    return ZoAwaitedJob::ExecuteAsync(scene);
+}
+
+void ZoSceneTransitionJob::Execute(ZoScene* scene) {
+    // The run counts itself from its start, so the deferral's hold can go.
+    Engine::Task<void> run = Run(scene);
+    if (auto s = _deferredOn.lock()) --s->runningTransitions;
+    _deferredOn.reset();
+    run.Detach();
+}
+
 Engine::Task<void> ZoSceneTransitionJob::Run(ZoScene* scene) {
     if (!scene) co_return;
     std::weak_ptr<ZoScene> weak = scene->weak_from_this();
