@@ -414,8 +414,11 @@ Component App::GetComponent(const std::string& key) {
 }
 
 void App::Subscribe(AbstractBaseScene& m) {
-    // RunPluginJob, Cg, Screen and Language are bound by the scene-model handlers; until they are
-    // built those delegates stay empty and their raisers find no handler.
+    // RunPluginJob is bound by the plugin handler; until it is built that delegate stays empty.
+    m.Cg = Guarded<const std::string&>([](App& a, const std::string& key) { a.CgHandler(key); });
+    m.Screen = Guarded<int, int, int>([](App& a, int type, int w, int h) { a.ScreenHandler(type, w, h); });
+    m.Language = Guarded<const std::string&, const std::string&>(
+        [](App& a, const std::string& action, const std::string& code) { a.LanguageHandler(action, code); });
     m.Next = Guarded<const DispatchArgs&>([](App& a, const DispatchArgs& args) { a.Dispatcher(args); });
     m.Exit = Guarded<>([](App& a) { a.OnExit(); });
     m.Error = [] { LogLog::Debug("Error"); };

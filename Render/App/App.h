@@ -111,8 +111,12 @@ private:
                  const OptStr& exitTransitionSceneUuid);
     void MountedCleanUp(const std::string& uuid, const OptStr& exitTransitionSceneUuid);
     void Snapshot(const std::function<void(std::function<void()>)>& capture);
+    // The delegates the system commands raise (AppSysHandlers.cpp). A CG key outside the gallery does
+    // nothing; screen type 2 is a full-screen window, type 1 a window of the given size.
     void CgHandler(const std::string& key);
     void ScreenHandler(int type, int width, int height);
+    // Only "change": stores the language and re-renders every plugin and scene translated.
+    void LanguageHandler(const std::string& action, const std::string& code);
     // A function that runs `fn` on this App while it lives and is not destroyed.
     template <class... Args, class Fn>
     std::function<void(Args...)> Guarded(Fn fn);
