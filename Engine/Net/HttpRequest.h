@@ -55,7 +55,8 @@ public:
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
 
-    // Set-up, before Send. A later header of the same name replaces the earlier one.
+    // Set-up, before Send. Headers go out in the order first set; a later header of the same name
+    // replaces the earlier one's value.
     void SetHeader(const std::string& name, const std::string& value);
     void SetTimeout(double seconds);  // whole request; 0 (the default) waits without limit
     void SetMaxBodyBytes(std::uint64_t bytes);
@@ -117,6 +118,7 @@ private:
     std::string requestBody_;
     std::string filePath_;
     HttpHeaders requestHeaders_;
+    std::vector<std::string> headerOrder_;
     double timeoutSeconds_ = 0;
     std::uint64_t maxBody_ = kDefaultMaxMemoryBody;
     std::vector<std::function<void(HttpRequest&)>> callbacks_;
