@@ -12,6 +12,7 @@
 #include "Engine/UI/FrameRenderer.h"
 #include "Engine/UI/HeadlessRenderer.h"
 #include "Engine/UI/Layout.h"
+#include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/ScreenCapture.h"
 #include "Engine/UI/TreeDump.h"
 #include "Engine/UI/WindowRenderer.h"
@@ -66,6 +67,7 @@ void UISystem::Install(const UIOptions& options) {
         Screen::SetSize(r->Width(), r->Height());
     });
     s.hooks.push_back(FrameHooks::Add(FramePhase::Input, [] { EventSystem::Process(); }));
+    s.hooks.push_back(FrameHooks::Add(FramePhase::LateUpdate, [] { LayoutRebuilder::RunAll(); }));
     s.hooks.push_back(FrameHooks::Add(FramePhase::Render, [] {
         Renderer* r = S().renderer;
         if (r && r->DrawsEveryFrame()) {
