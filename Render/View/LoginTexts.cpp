@@ -10,7 +10,7 @@ namespace {
 
 using Texts = std::map<std::string, std::string>;
 
-const std::string kTooMany =
+constexpr const char* kTooMany =
     "TOO_MANY_ATTEMPTS_TRY_LATER : Access to this account has been temporarily disabled due to many failed login "
     "attempts. You can immediately restore it by resetting your password or you can try again later.";
 
