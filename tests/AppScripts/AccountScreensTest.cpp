@@ -103,6 +103,16 @@ TEST_F(AccountScreensTest, AFreshInstallLoadsTheConfigurationAndShowsTheSignIn) 
     ASSERT_TRUE(PanelManager::renderAsyncOp);
     EXPECT_FALSE(PanelManager::renderAsyncOp->IsDone()) << "held back until a launch";
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "Mobile");
+
+    // The web view is found; a close request hides it and keeps it.
+    ASSERT_TRUE(CommonUtilities::WebviewObj);
+    Engine::UI::WebView::SetLogPath((data_.Path() / "webview.txt").string());
+    CommonUtilities::WebviewObj->Load("https://pay.test/?data=x");
+    CommonUtilities::WebviewObj->Show();
+    CommonUtilities::WebviewObj->RequestClose();
+    EXPECT_FALSE(CommonUtilities::WebviewObj->IsShowing());
+    EXPECT_TRUE(CommonUtilities::WebviewObj);
+    Engine::UI::WebView::SetLogPath("");
 }
 
 TEST_F(AccountScreensTest, ValidationReportsTheFirstFailedTest) {
