@@ -236,6 +236,16 @@ TEST_F(MobileRequestTest, GameDocumentsAndTheCountryList) {
 
     TestSupport::WriteFile(static_.Path() / "static" / "json" / "restcountries.v2.all.json", "{\"not\":\"a list\"}");
     EXPECT_TRUE(Run(MobileRequest::GetCountryList()).failed);
+
+    // A picture that fails to arrive or to decode completes with no sprite instead of never.
+    TestSupport::ConsoleCapture console;
+    for (const char* path : {"/missing.png", "//game.json"}) {
+        auto sprite = AppScripts::CommonUtilities::LoadSpriteFromRemoteAsync(double_->Url(path));
+        FramesUntil([&] { return sprite.IsCompleted(); });
+        ASSERT_TRUE(sprite.IsCompleted()) << path;
+        EXPECT_EQ(sprite.Result(), nullptr) << path;
+    }
+    EXPECT_TRUE(console.Contains("Load from remote url=" + double_->Url("//game.json") + " failed"));
 }
 
 // A document that never arrives gives up after 5 s instead of waiting for ever: a listener that
