@@ -178,6 +178,15 @@ TEST_F(MobileRequestTest, OnlyQueriesAreSentAgainAfterTheServerFailed) {
     Outcome purchase = Run(MobileRequest::AddCartStore(1));
     EXPECT_TRUE(purchase.failed);
     EXPECT_EQ(double_->RequestsFor("addCartStore").size(), 1u);
+
+    // A mutation that never reached a server goes out again, up to the bound.
+    StartDouble(Json::object(), 2, {{"developmentGraphqlUrl", "http://127.0.0.1:1/graphql"}});
+    TestSupport::ConsoleCapture console;
+    EXPECT_TRUE(Run(MobileRequest::AddCartStore(1)).failed);
+    int attempts = 0;
+    for (const auto& line : console.Lines())
+        if (line.find("Couldn't connect to server, URL:http://127.0.0.1:1/graphql") != std::string::npos) ++attempts;
+    EXPECT_EQ(attempts, 3);
 }
 
 TEST_F(MobileRequestTest, TheConfigurationQueryNamesItsWebDomain) {
