@@ -113,7 +113,8 @@ std::shared_ptr<HttpRequest> HttpRequest::Download(std::string url, std::string 
 }
 
 void HttpRequest::SetHeader(const std::string& name, const std::string& value) {
-    requestHeaders_.insert_or_assign(name, value);
+    auto [it, added] = requestHeaders_.insert_or_assign(name, value);
+    if (added) headerOrder_.push_back(it->first);
 }
 
 void HttpRequest::SetTimeout(double seconds) { timeoutSeconds_ = seconds > 0 ? seconds : 0; }
@@ -188,7 +189,7 @@ void HttpRequest::Start() {
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, followRedirects_ ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -206,7 +207,8 @@ void HttpRequest::Start() {
     } else {
         curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
     }
-    for (const auto& [name, value] : requestHeaders_) {
+    for (const auto& name : headerOrder_) {
+        const std::string& value = requestHeaders_.find(name)->second;
         // "Name;" is how curl sends a header with an empty value.
         std::string line = value.empty() ? name + ";" : name + ": " + value;
         t.headers = curl_slist_append(t.headers, line.c_str());

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/FrameHooks.h"
 #include "Engine/Core/Json.h"

@@ -1,0 +1,112 @@
+// Scene-file readers of the store front's components. References to other objects are paths from
+// the scene file's roots.
+#include "AppScripts/AppScriptComponents.h"
+
+#include "AppScripts/AddCreditPanel.h"
+#include "AppScripts/BtnAndPanel.h"
+#include "AppScripts/CartPanel.h"
+#include "AppScripts/CommonUtilities.h"
+#include "AppScripts/HUD_Bottom.h"
+#include "AppScripts/HomePanel.h"
+#include "AppScripts/LoginPanel.h"
+#include "AppScripts/NewsPanel.h"
+#include "AppScripts/PanelManager.h"
+#include "AppScripts/ProfilePanel.h"
+#include "AppScripts/ResetPasswordPanel.h"
+#include "AppScripts/SearchPanel.h"
+#include "AppScripts/ShowPanelButton.h"
+#include "AppScripts/SignUpPanel.h"
+#include "AppScripts/StorePanel.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/UI/ColorText.h"
+
+namespace AppScripts {
+
+namespace {
+
+using Engine::Json;
+using Engine::SceneReadContext;
+
+template <class T>
+void RefAt(const Json& j, const char* key, const SceneReadContext& ctx, Engine::Ref<T>& out) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_string()) return;
+    if (Engine::Object* o = ctx.FindObject(it->get<std::string>())) out = o->GetComponent<T>();
+}
+
+template <class T>
+void RegisterPanel(const char* name, std::function<void(T&, const Json&, const SceneReadContext&)> more = {}) {
+    Engine::ComponentRegistry::Register<T>(name, [more](T& c, const Json& j, const SceneReadContext& ctx) {
+        auto it = j.find("ShowBotHUD");
+        if (it != j.end() && it->is_boolean()) c.ShowBotHUD = it->get<bool>();
+        if (more) more(c, j, ctx);
+    });
+}
+
+void RegisterScreens() {
+    RegisterPanel<LoginPanel>("LoginPanel", [](LoginPanel& c, const Json& j, const SceneReadContext& ctx) {
+        RefAt(j, "tip", ctx, c.tip);
+    });
+    RegisterPanel<SignUpPanel>("SignUpPanel");
+    RegisterPanel<ResetPasswordPanel>(
+        "ResetPasswordPanel", [](ResetPasswordPanel& c, const Json& j, const SceneReadContext& ctx) {
+            RefAt(j, "Text_HomeCallBack", ctx, c.Text_HomeCallBack);
+        });
+    RegisterPanel<HomePanel>("HomePanel");
+    RegisterPanel<StorePanel>("StorePanel");
+    RegisterPanel<SearchPanel>("SearchPanel");
+    RegisterPanel<NewsPanel>("NewsPanel");
+    RegisterPanel<CartPanel>("CartPanel");
+    RegisterPanel<ProfilePanel>("ProfilePanel", [](ProfilePanel& c, const Json& j, const SceneReadContext& ctx) {
+        RefAt(j, "Profile_AvatarImg", ctx, c.Profile_AvatarImg);
+        RefAt(j, "Text_UUID", ctx, c.Text_UUID);
+        RefAt(j, "Input_Nickname", ctx, c.Input_Nickname);
+        RefAt(j, "Text_Wallet", ctx, c.Text_Wallet);
+    });
+    RegisterPanel<AddCreditPanel>("AddCreditPanel");
+}
+
+}  // namespace
+
+void RegisterAppScriptComponents() {
+    using Engine::ComponentRegistry;
+    if (ComponentRegistry::IsRegistered("PanelManager")) return;
+    ComponentRegistry::Register<CommonUtilities>("CommonUtilities");
+    ComponentRegistry::Register<PanelManager>("PanelManager", [](PanelManager& c, const Json& j, const SceneReadContext& ctx) {
+        RefAt(j, "LoginPanel", ctx, c.LoginPanel);
+        RefAt(j, "ResetPasswordPanel", ctx, c.ResetPasswordPanel);
+        RefAt(j, "SignUpPanel", ctx, c.SignUpPanel);
+        RefAt(j, "HomePanel", ctx, c.HomePanel);
+        RefAt(j, "StorePanel", ctx, c.StorePanel);
+        RefAt(j, "SearchPanel", ctx, c.SearchPanel);
+        RefAt(j, "NewsPanel", ctx, c.NewsPanel);
+        RefAt(j, "CartPanel", ctx, c.CartPanel);
+        RefAt(j, "ProfilePanel", ctx, c.ProfilePanel);
+        RefAt(j, "AddCreditPanel", ctx, c.AddCreditPanel);
+        RefAt(j, "BotHUD", ctx, c.BotHUD);
+    });
+    ComponentRegistry::Register<HUD_Bottom>("HUD_Bottom", [](HUD_Bottom& c, const Json& j, const SceneReadContext& ctx) {
+        auto taps = j.find("BAPs");
+        if (taps != j.end() && taps->is_array())
+            for (const auto& path : *taps)
+                if (path.is_string())
+                    if (Engine::Object* o = ctx.FindObject(path.get<std::string>()))
+                        c.BAPs.emplace_back(o->GetComponent<BtnAndPanel>());
+        auto color = j.find("SelectedColor");
+        if (color != j.end())
+            if (auto parsed = Engine::UI::ColorText::FromJson(*color)) c.SelectedColor = *parsed;
+    });
+    ComponentRegistry::Register<BtnAndPanel>("BtnAndPanel", [](BtnAndPanel& c, const Json& j, const SceneReadContext& ctx) {
+        RefAt(j, "Targetpanel", ctx, c.Targetpanel);
+        RefAt(j, "Label", ctx, c.Label);
+        RefAt(j, "OnImg", ctx, c.OnImg);
+        RefAt(j, "OffImg", ctx, c.OffImg);
+    });
+    ComponentRegistry::Register<ShowPanelButton>(
+        "ShowPanelButton", [](ShowPanelButton& c, const Json& j, const SceneReadContext& ctx) {
+            RefAt(j, "target", ctx, c.target);
+        });
+    RegisterScreens();
+}
+
+}  // namespace AppScripts
