@@ -7,6 +7,7 @@
 #include "Render/Models/Plugin.h"
 #include "Render/Scenes/ZoPlugin.h"
 #include "Render/Scenes/ZoScene/ZoScene.h"
+#include "Render/Utils/LogLog.h"
 #include "Render/Utils/Number.h"
 
 namespace Render {
@@ -16,6 +17,11 @@ void App::CgHandler(const std::string& key) {
     const int n = Number::FromString(key);
     const List<GameScene>& cg = Game::staticData.cg;
     if (n <= 0 || !cg || n > static_cast<int>(cg->size())) return;
+    // The replay's move would be refused: leave the CG state and the database as they are.
+    if (dispatching) {
+        LogLog::Debug("dispatching...prevent double dispatch");
+        return;
+    }
     isCgPlaying = true;
     currentCg = (*cg)[static_cast<std::size_t>(n - 1)];
     InstallDb(*model, true);

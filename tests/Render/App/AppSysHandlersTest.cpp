@@ -27,6 +27,12 @@ TEST_F(AppSysHandlers, ACgKeyInsideTheGalleryReplaysItsScenes) {
         EXPECT_EQ(App::currentSceneUuid, "home") << key;
         EXPECT_FALSE(CurrentApp()->isCgPlaying) << key;
     }
+    // While a move is under way the replay would be refused: nothing changes.
+    CurrentApp()->dispatching = true;
+    Model().Cg("1");
+    EXPECT_FALSE(CurrentApp()->isCgPlaying);
+    CurrentApp()->dispatching = false;
+
     Model().Cg("1");
     RunFor(300);
     EXPECT_EQ(App::currentSceneUuid, "m1");

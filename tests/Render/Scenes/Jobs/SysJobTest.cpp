@@ -66,7 +66,9 @@ TEST_F(SysJob, CommandsAreMatchedWithTheirFirstLetterUpperCased) {
         job.type = "sys";
         job.command = c.command;
         EXPECT_EQ(ZoSysSubjobFactory::Create(job) != nullptr, c.found) << c.command;
-        if (*c.log) EXPECT_TRUE(console.Contains(c.log)) << c.command;
+        if (*c.log) {
+            EXPECT_TRUE(console.Contains(c.log)) << c.command;
+        }
     }
     EXPECT_FALSE(console.Contains("Cannot create new job named"));
     Sys(R"("command": "SAVE")");
