@@ -54,6 +54,7 @@ void App::LanguageHandler(const std::string& action, const std::string& code) {
         s->needRenderAll = true;
         s->RerenderAll(true);
     }
+    CheckIfPopupSignAd();
 }
 
 }  // namespace Render
