@@ -200,6 +200,17 @@ TEST_F(GraphqlTransportTest, ResendsFailuresBelow200OrAbove400UpToTheBound) {
     EXPECT_EQ(lines, 2);
 }
 
+TEST_F(GraphqlTransportTest, ARedirectAwayFromTheEndpointIsNotFollowed) {
+    KORV_REQUIRE_PLATFORM_DOUBLE();
+    TestSupport::PlatformDouble elsewhere(Json{{"operations", {{"getStoreConfig", {{"data", {{"sign", Json::object()}}}}}}}});
+    ASSERT_TRUE(elsewhere.Started());
+    StartDouble({{"operations",
+                  {{"getStoreConfig", {{"status", 307}, {"headers", {{"Location", elsewhere.Url("/graphql")}}}}}}}});
+    EXPECT_EQ(Run(Request::GetStoreConfig(7, "render")).result, Json::object());
+    EXPECT_EQ(double_->Requests().size(), 1u);
+    EXPECT_TRUE(elsewhere.Requests().empty()) << "the reply comes from the configured endpoint only";
+}
+
 TEST_F(GraphqlTransportTest, ASlowReplyTimesOut) {
     KORV_REQUIRE_PLATFORM_DOUBLE();
     StartDouble({{"operations", {{"getStoreConfig", {{"delayMs", 7000}, {"data", kStoreConfig}}}}}}, 0);

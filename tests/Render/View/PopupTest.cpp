@@ -147,15 +147,6 @@ protected:
         popup.usernameInput->SetText(email);
         popup.passwordInput->SetText(password);
     }
-    template <class Pred>
-    bool FramesUntil(Pred done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
 };
 
 TEST_F(PopupTest, FailuresShowLocalizedTextsAndTheResetLink) {
