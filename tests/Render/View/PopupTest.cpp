@@ -18,7 +18,9 @@
 #include "Render/Apis/Request.h"
 #include "Render/View/LoadingView/LoadingCycle.h"
 #include "Render/View/LoadingView/PopupLoading.h"
+#include "Engine/UI/CanvasScaler.h"
 #include "Render/View/Popup/LoginTexts.h"
+#include "Render/View/Popup/Popup.h"
 #include "Render/View/Popup/PopupSigninSignup.h"
 #include "tests/support/PlatformDouble.h"
 
@@ -110,6 +112,25 @@ TEST(LoginTextsTest, ValidationReportsTheFirstProblemAsATextKey) {
         }
     }
     Engine::Destroy(holder);
+}
+
+TEST(PopupScalerTest, MatchesHeightOnLandscapeAndSquareScreensWidthOnPortrait) {
+    Engine::Object* canvas = Engine::Object::Create("PopupCanvas");
+    auto* scaler = canvas->AddComponent<Engine::UI::CanvasScaler>();
+    auto* popup = canvas->AddComponent<Render::Popup>();
+    struct Case {
+        int width, height;
+        float match;
+    };
+    const Case cases[] = {{1920, 1080, 1}, {1000, 1000, 1}, {1080, 1920, 0}, {1919, 1920, 0}};
+    for (const auto& c : cases) {
+        Engine::Screen::SetSize(c.width, c.height);
+        scaler->matchWidthOrHeight = 0.5f;
+        popup->OnResize();
+        EXPECT_EQ(scaler->matchWidthOrHeight, c.match) << c.width << "x" << c.height;
+    }
+    Engine::Screen::Reset();
+    Engine::Destroy(canvas);
 }
 
 class PopupTest : public PlayerTest {
