@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "Engine/IO/Credentials.h"
+#include "Engine/IO/Preferences.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/UI/Button.h"
@@ -246,7 +247,8 @@ TEST_F(PopupTest, ASignUpStoresTheUserRecordsPlayTimeAndCloses) {
     EXPECT_TRUE(FramesUntil([&] { return !popup->isActive; }));
     EXPECT_EQ(Json::parse(Engine::Credentials::Get("user")), user);
     EXPECT_EQ(Engine::Credentials::Get("token"), "tk-9");
-    EXPECT_TRUE(FramesUntil([&] { return platform.RequestsFor("addStorePlayTime").size() == 1; }));
+    EXPECT_TRUE(FramesUntil([&] { return Engine::Preferences::GetString("StorePlayTimeUUID") == "pt-9"; }));
+    ASSERT_EQ(platform.RequestsFor("addStorePlayTime").size(), 1u);
     EXPECT_EQ(TestSupport::PlatformDouble::Header(platform.RequestsFor("addStorePlayTime")[0], "Authorization"),
               "Bearer tk-9");
     auto message = CurrentApp()->FindPluginByUuid("message");
