@@ -113,6 +113,7 @@ void CommonUtilities::ResetState() {
     korvantaUser.reset();
     _lang = "default";
     _country = "default";
+    DownloadRequests.clear();
 }
 
 }  // namespace AppScripts
