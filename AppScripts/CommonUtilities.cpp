@@ -10,19 +10,21 @@
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Net/HttpRequest.h"
 #include "Render/Utils/Base64.h"
-#include "Render/Utils/EmailCheck.h"
 #include "Render/Utils/LogLog.h"
-#include "Render/View/LoginTexts.h"
+#include "Render/View/Popup/LoginTexts.h"
 #include "Render/View/Request/Request.h"
 
 namespace AppScripts {
 
 EnvUrls CommonUtilities::ENV;
 std::optional<KorvantaUser> CommonUtilities::korvantaUser;
+Engine::Ref<Engine::UI::WebView> CommonUtilities::WebviewObj;
 std::string CommonUtilities::_lang = "default";
 std::string CommonUtilities::_country = "default";
-const std::map<ELocaleType, std::map<std::string, std::string>>& CommonUtilities::LangConfig =
-    Render::LoginTexts::Table();
+const std::map<ELocaleType, std::map<std::string, std::string>>& CommonUtilities::LangConfig() {
+    return Render::LoginTexts::LangConfig();
+}
+
 const std::array<const char*, 9> CommonUtilities::SizeSuffixes = {"bytes", "KB", "MB", "GB", "TB",
                                                                    "PB",    "EB", "ZB", "YB"};
 
@@ -67,7 +69,7 @@ long double RoundEven(long double value, int decimalPlaces) {
 std::string CommonUtilities::GetLangConfigValue(const std::string& key) { return GetLangConfigValue(key, _lang); }
 
 std::string CommonUtilities::GetLangConfigValue(const std::string& key, const std::string& lang) {
-    return Render::LoginTexts::Lookup(key, lang);
+    return Render::LoginTexts::Get(Render::LoginTexts::LocaleOf(lang), key);
 }
 
 void CommonUtilities::SetLang(const std::optional<std::string>& lang) { _lang = SettingForm(lang); }
@@ -75,7 +77,7 @@ void CommonUtilities::SetCountry(const std::optional<std::string>& country) { _c
 
 std::string CommonUtilities::Base64Encode(const std::string& text) { return Render::Base64::Encode(text); }
 
-bool CommonUtilities::IsValidEmail(const std::string& email) { return Render::EmailCheck::IsValid(email); }
+bool CommonUtilities::IsValidEmail(const std::string& email) { return Render::LoginTexts::IsValidEmail(email); }
 
 Engine::Task<std::shared_ptr<Engine::Sprite>> CommonUtilities::LoadSpriteFromRemoteAsync(std::string url) {
     auto request = Engine::Net::HttpRequest::Get(url);
@@ -108,7 +110,19 @@ std::string CommonUtilities::SizeSuffix(std::int64_t value, int decimalPlaces) {
     return sign + FormatNumber(adjusted, decimalPlaces) + " " + SizeSuffixes[mag];
 }
 
+void CommonUtilities::Start() {
+    Engine::Object* holder = Engine::Object::Find("WebView");
+    WebviewObj = holder ? holder->GetComponent<Engine::UI::WebView>() : nullptr;
+    if (!WebviewObj) return;
+    Engine::Ref<Engine::UI::WebView> view = WebviewObj;
+    WebviewObj->onShouldClose = [view] {
+        if (view) view->Hide();
+        return false;
+    };
+}
+
 void CommonUtilities::ResetState() {
+    WebviewObj.Reset();
     ENV = EnvUrls{};
     korvantaUser.reset();
     _lang = "default";

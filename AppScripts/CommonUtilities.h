@@ -19,6 +19,8 @@
 #include "AppScripts/StoreRecords.h"
 #include "Engine/Core/Task.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Ref.h"
+#include "Engine/UI/WebView.h"
 #include "Render/View/ELocaleType.h"
 
 namespace Engine {
@@ -34,10 +36,13 @@ public:
     static EnvUrls ENV;
     // None before the first sign-in of the run: readers treat that as nobody signed in.
     static std::optional<KorvantaUser> korvantaUser;
+    // The scene's web view (the object "WebView"), found when the component starts; a close
+    // request hides it and keeps it.
+    static Engine::Ref<Engine::UI::WebView> WebviewObj;
     static std::string _lang;
     static std::string _country;
     // The login texts by locale (shared with the player's sign-in popup).
-    static const std::map<ELocaleType, std::map<std::string, std::string>>& LangConfig;
+    static const std::map<ELocaleType, std::map<std::string, std::string>>& LangConfig();
     static const std::array<const char*, 9> SizeSuffixes;
 
     // The login text of `key` in the language setting (or the given language): the locale's text,
@@ -94,6 +99,8 @@ public:
     static bool CheckTrialInstalled(int store_id);
     static void AddInstalledStoreID(int store_id);
     static void RemoveInstalledStoreID(int store_id);
+
+    void Start() override;
 
     // Back to the state of a fresh start (tests).
     static void ResetState();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "AppScripts/AddCreditPanel.h"
+#include "AppScripts/AccountValidation.h"
 #include "AppScripts/CommonUtilities.h"
 #include "AppScripts/HomePanel.h"
 #include "AppScripts/MobileRequest.h"
@@ -12,7 +13,6 @@
 #include "AppScripts/ProfilePanel.h"
 #include "AppScripts/SceneControls.h"
 #include "Engine/Core/Console.h"
-#include "Engine/Core/Utf8.h"
 #include "Engine/IO/Credentials.h"
 #include "Engine/IO/Preferences.h"
 #include "Engine/UI/Browser.h"
@@ -128,10 +128,7 @@ Engine::Task<void> LoginPanel::GetConfig() {
 
 void LoginPanel::Validate(const std::string& username, const std::string& password) {
     if (errorMsg) errorMsg->text.clear();
-    if (username.empty()) throw std::invalid_argument("errMsg/usernameRequired");
-    if (password.empty()) throw std::invalid_argument("errMsg/passwordRequired");
-    if (!CommonUtilities::IsValidEmail(username)) throw std::invalid_argument("errMsg/usernameInvalid");
-    if (Engine::Utf8::Length(password) <= 5) throw std::invalid_argument("errMsg/passwordInvalid");
+    ValidateAccount(username, password);
 }
 
 std::string LoginPanel::GetLangConfigValue(const std::string& key) const {
@@ -142,12 +139,14 @@ void LoginPanel::SignIn() { SignInAsync(); }
 
 Engine::Task<void> LoginPanel::SignInAsync() {
     Engine::Ref<LoginPanel> self(this);
-    const std::string email = usernameInput ? usernameInput->Text() : std::string();
+    // Plain locals: conditional temporaries inside a coroutine are not safe with every compiler.
+    std::string email, password;
+    if (usernameInput) email = usernameInput->Text();
+    if (passwordInput) password = passwordInput->Text();
     std::string failure;
     try {
-        Validate(email, passwordInput ? passwordInput->Text() : std::string());
-        const Engine::Json user = co_await MobileRequest::FirebaseLogin(
-            email, passwordInput ? passwordInput->Text() : std::string(), "zh-TW");
+        Validate(email, password);
+        const Engine::Json user = co_await MobileRequest::FirebaseLogin(email, password, "zh-TW");
         Engine::Credentials::Set("user", user.dump());
         Engine::Console::Log("Login Success " + email);
         if (self) co_await self->PostSignIn();

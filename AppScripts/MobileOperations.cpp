@@ -124,7 +124,9 @@ Task MobileRequest::SignInOperation(std::string field, std::string document, Jso
     if (!token || !token->is_string() || token->get<std::string>().empty()) throw ApiError("No sign-in in the reply");
     const Json* refresh = Render::JSON::Select(*node, "firebase.refreshToken");
     Engine::Credentials::Set("token", token->get<std::string>());
-    Engine::Credentials::Set("refreshToken", refresh && refresh->is_string() ? refresh->get<std::string>() : "");
+    std::string refreshToken;
+    if (refresh && refresh->is_string()) refreshToken = refresh->get<std::string>();
+    Engine::Credentials::Set("refreshToken", refreshToken);
     Engine::Preferences::SetInt("tokenTimestamp", static_cast<int>(Now()));
     if (!Render::JSON::BoolGet(*node, "email_verified")) {
         if (awaitVerification) {

@@ -149,8 +149,9 @@ Engine::Task<Json> MobileRequest::GraphqlApiAsync(Json body, OptJson headers) {
 }
 
 Engine::Task<Json> MobileRequest::PostAsync(std::string url, OptJson body, OptJson headers) {
-    const Json bodyObject = body && !body->is_null() ? *body : Json::object();
-    const Json headerObject = headers && !headers->is_null() ? *headers : Json::object();
+    Json bodyObject = Json::object(), headerObject = Json::object();
+    if (body && !body->is_null()) bodyObject = *body;
+    if (headers && !headers->is_null()) headerObject = *headers;
     const Traits traits = Classify(bodyObject);
     ReadEndpoints();
     const int bound = Render::Apis::ApiSettings::Current().retryBound;

@@ -51,7 +51,8 @@ Engine::Task<void> ResetPasswordPanel::SendResetPasswordAsync() {
     Engine::Ref<ResetPasswordPanel> self(this);
     const std::string lang = Render::Db::GetLanguage().value_or("");
     if (CallbackMsg) CallbackMsg->text.clear();
-    const std::string email = EmailInput ? EmailInput->Text() : std::string();
+    std::string email;
+    if (EmailInput) email = EmailInput->Text();
     std::string failure;
     try {
         if (email.empty()) throw std::invalid_argument("errMsg/usernameRequired");
@@ -59,7 +60,10 @@ Engine::Task<void> ResetPasswordPanel::SendResetPasswordAsync() {
         const Engine::Json reply = co_await MobileRequest::FirebaseSendPasswordResetEmail(email, lang);
         if (!self) co_return;
         if (Render::JSON::IntGet(reply, "code") != 0) {
-            if (CallbackMsg) CallbackMsg->text = Render::JSON::ToText(Render::JSON::Get(reply, "errors.0.message").value_or(""));
+            const auto message = Render::JSON::Get(reply, "errors.0.message");
+            std::string text;
+            if (message) text = Render::JSON::ToText(*message);
+            if (CallbackMsg) CallbackMsg->text = text;
         } else {
             if (CallbackMsg) CallbackMsg->text = kSentText;
             if (Text_HomeCallBack) Text_HomeCallBack->text = kSentText;
@@ -70,7 +74,8 @@ Engine::Task<void> ResetPasswordPanel::SendResetPasswordAsync() {
         failure = e.what();
     }
     if (failure.empty() || !self || !self->CallbackMsg) co_return;
-    self->CallbackMsg->text = CommonUtilities::GetLangConfigValue(failure == "EMAIL_NOT_FOUND" ? "errMsg/emailNotExist" : failure);
+    if (failure == "EMAIL_NOT_FOUND") failure = "errMsg/emailNotExist";
+    self->CallbackMsg->text = CommonUtilities::GetLangConfigValue(failure);
 }
 
 }  // namespace AppScripts

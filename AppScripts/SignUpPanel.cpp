@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "AppScripts/AccountValidation.h"
 #include "AppScripts/CommonUtilities.h"
 #include "AppScripts/LoginPanel.h"
 #include "AppScripts/MobileRequest.h"
 #include "AppScripts/PanelManager.h"
 #include "AppScripts/SceneControls.h"
 #include "Engine/Core/Console.h"
-#include "Engine/Core/Utf8.h"
 #include "Render/Models/Db/Db.h"
 #include "Render/Utils/JSON.h"
 
@@ -82,10 +82,7 @@ Engine::Task<void> SignUpPanel::GetCountryList() {
 
 void SignUpPanel::Validate(const std::string& username, const std::string& password) {
     if (errorMsg) errorMsg->text.clear();
-    if (username.empty()) throw std::invalid_argument("errMsg/usernameRequired");
-    if (password.empty()) throw std::invalid_argument("errMsg/passwordRequired");
-    if (!CommonUtilities::IsValidEmail(username)) throw std::invalid_argument("errMsg/usernameInvalid");
-    if (Engine::Utf8::Length(password) <= 5) throw std::invalid_argument("errMsg/passwordInvalid");
+    ValidateAccount(username, password);
 }
 
 std::string SignUpPanel::GetAlpha2Code(const std::string& targetCountry) const {
@@ -100,8 +97,9 @@ void SignUpPanel::SignUp() { SignUpAsync(); }
 Engine::Task<void> SignUpPanel::SignUpAsync() {
     Engine::Ref<SignUpPanel> self(this);
     const std::string lang = Render::Db::GetLanguage().value_or("");
-    const std::string email = usernameInput ? usernameInput->Text() : std::string();
-    const std::string password = passwordInput ? passwordInput->Text() : std::string();
+    std::string email, password;
+    if (usernameInput) email = usernameInput->Text();
+    if (passwordInput) password = passwordInput->Text();
     std::string failure;
     try {
         Validate(email, password);

@@ -59,6 +59,9 @@ public:
     // replaces the earlier one's value.
     void SetHeader(const std::string& name, const std::string& value);
     void SetTimeout(double seconds);  // whole request; 0 (the default) waits without limit
+    // Redirects are followed (http and https only) unless switched off; a redirect not followed
+    // is the response.
+    void SetFollowRedirects(bool follow) { followRedirects_ = follow; }
     void SetMaxBodyBytes(std::uint64_t bytes);
     // Runs on the main thread once the request is done (after the fields below are final).
     void OnComplete(std::function<void(HttpRequest&)> callback);
@@ -120,6 +123,7 @@ private:
     HttpHeaders requestHeaders_;
     std::vector<std::string> headerOrder_;
     double timeoutSeconds_ = 0;
+    bool followRedirects_ = true;
     std::uint64_t maxBody_ = kDefaultMaxMemoryBody;
     std::vector<std::function<void(HttpRequest&)>> callbacks_;
 

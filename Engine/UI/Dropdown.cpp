@@ -79,7 +79,7 @@ void Dropdown::ClearOptions() {
 }
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
-    for (const auto& t : texts) options.push_back({t, nullptr});
+    for (const auto& t : texts) options.push_back({t});
     RefreshShownValue();
 }
 

@@ -6,11 +6,9 @@
 // chooses its option and closes the list. The open list ("Dropdown List") draws above everything
 // under the dropdown's root canvas, over a full-screen "Blocker" whose click closes it unchosen.
 // Items are stacked downwards by the item's height unless a layout group places them.
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Selectable.h"
@@ -24,7 +22,6 @@ public:
 
     struct OptionData {
         std::string text;
-        std::shared_ptr<Sprite> image;
     };
 
     Dropdown() = default;

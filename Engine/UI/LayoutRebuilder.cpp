@@ -38,9 +38,9 @@ void Visit(Object& o, LayoutPass& pass) {
     if (auto* f = EnabledComponent<ContentSizeFitter>(o); f && f->Fit(pass.Axis()) != ContentSizeFitter::FitMode::Unconstrained)
         LayoutPass::SetSize(o, pass.Axis(), pass.EffectiveSize(o));
     if (auto* g = EnabledComponent<LayoutGroup>(o)) g->Arrange(pass);
-    auto children = o.Children();
-    for (auto& c : children)
-        if (c) Visit(*c, pass);
+    // Placing children adds or removes none, so the list can be walked in place.
+    for (std::size_t i = 0; i < o.ChildCount(); i++)
+        if (Object* c = o.GetChild(i)) Visit(*c, pass);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/ToggleGroup.h"
 #include "Engine/UI/UISystem.h"
+#include "Engine/UI/WebView.h"
 
 namespace Engine::UI {
 
@@ -202,6 +203,10 @@ void RegisterWidgetComponents() {
         int value = c.Value();
         Get(j, "value", value);
         c.SetValue(value, false);
+    });
+    ComponentRegistry::Register<WebView>("WebView", [](WebView& c, const Json& j, const SceneReadContext& ctx) {
+        if (Object* o = Find(j, "overlay", ctx)) c.overlay = o;
+        if (auto* b = FindComponent<Button>(j, "cancelButton", ctx)) c.cancelButton = b;
     });
     ComponentRegistry::Register<PageDots>("PageDots", [](PageDots& c, const Json& j, const SceneReadContext& ctx) {
         if (auto* p = FindComponent<ScrollPage>(j, "pager", ctx)) c.pager = p;

@@ -91,6 +91,8 @@ Engine::Task<GraphqlTransport::Attempt> GraphqlTransport::Send(std::string url, 
     } else {
         auto request = Engine::Net::HttpRequest::Post(url, JSON::Stringify(body));
         request->SetTimeout(kTimeoutSeconds);
+        // Replies come from the configured endpoint only.
+        request->SetFollowRedirects(false);
         if (headers.is_object())
             for (const auto& [name, value] : headers.items()) request->SetHeader(name, JSON::ToText(value));
         request->SetHeader("Content-Type", "application/json");

@@ -30,7 +30,6 @@ Engine::Json Body(const char* document, Engine::Json variables) {
     return body;
 }
 
-// Runs a request whose outcome nobody observes; its failure is dropped.
 Engine::Task<void> Unobserved(Engine::Task<Engine::Json> task) {
     try {
         co_await task;
@@ -64,6 +63,8 @@ const char* const Request::kSetStorePlayTime =
     "mutation ($uuid: UUID!, $ended_at: DateTime!, $status: UInt) {\n"
     "  setStorePlayTime(uuid: $uuid, ended_at: $ended_at, status: $status) { uuid }\n"
     "}";
+
+void Request::Forget(Engine::Task<Engine::Json> task) { Unobserved(std::move(task)).Detach(); }
 
 GraphqlTransport& Request::Transport() {
     static GraphqlTransport transport({
@@ -131,7 +132,7 @@ Engine::Task<Engine::Json> Request::SignIn(const char* document, std::string fie
     Engine::Json user = *node;
     Engine::Credentials::Set("token", JSON::ToText(user["token"]));
     if (auto verified = user.find("email_verified"); verified != user.end() && verified->is_boolean() && !verified->get<bool>())
-        Unobserved(FirebaseSendEmailVerification(lang)).Detach();
+        Forget(FirebaseSendEmailVerification(lang));
     Engine::Credentials::Set("user", user.dump());
     co_return user;
 }

@@ -40,6 +40,9 @@ public:
     static Engine::Task<Engine::Json> AddStorePlayTime(int storeId, OptStr type);
     static Engine::Task<Engine::Json> SetStorePlayTime(int status);
 
+    // Runs an operation whose outcome nobody observes; its failure is dropped.
+    static void Forget(Engine::Task<Engine::Json> task);
+
     // The fixed operation documents.
     static const char* const kFirebaseLogin;
     static const char* const kFirebaseSignin;

@@ -57,7 +57,7 @@ TEST(CommonUtilities, LoginTextsFallBackToTheDefaultLocaleThenToTheKey) {
 
 // Which keys each locale holds: the translations may be ours, the key sets are fixed.
 TEST(CommonUtilities, EveryLocaleHoldsItsKeySet) {
-    const auto& config = CommonUtilities::LangConfig;
+    const auto& config = CommonUtilities::LangConfig();
     ASSERT_EQ(config.size(), 16u);
     const auto& all = config.at(Render::ELocaleType::Default);
     ASSERT_EQ(all.size(), 17u);

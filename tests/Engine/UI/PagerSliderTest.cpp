@@ -142,6 +142,21 @@ TEST(PageDots, FollowThePagerAndTurnItsPages) {
     EXPECT_FALSE(toggles[1]->isOn);
 }
 
+TEST(ScrollPage, CopiesOfATemplatePointIntoTheCopy) {
+    Pager p(2);
+    auto* index = Object::Create("dots", p.view);
+    index->AddComponent<PageDots>()->pager = p.pager;
+    p.pager->startingPage = 1;
+    Object* copy = Instantiate(*p.view, p.canvas);
+    auto* pager = copy->GetComponent<ScrollPage>();
+    ASSERT_NE(pager, nullptr);
+    EXPECT_EQ(pager->content.Get(), copy->FindChild("content"));
+    EXPECT_EQ(copy->FindChild("dots")->GetComponent<PageDots>()->pager.Get(), pager);
+    Tick(p.scene, 0, 0);
+    EXPECT_EQ(pager->Page(), 1);
+    EXPECT_EQ(p.pager->Page(), 0);
+}
+
 TEST(Slider, PressAndDragSetTheValueAlongTheTrack) {
     UITest::Scene scene(800, 600);
     auto* canvas = UITest::Scene::Canvas("c");

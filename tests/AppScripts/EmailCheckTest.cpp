@@ -1,14 +1,14 @@
-// The e-mail check shared by the sign-in screens: the domain in its IDN ASCII form, then the shape.
+// The e-mail check of the account screens: the domain in its IDN ASCII form, then the shape.
 #include <gtest/gtest.h>
 
-#include "Render/Utils/EmailCheck.h"
+#include "AppScripts/CommonUtilities.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-using Render::EmailCheck;
+using AppScripts::CommonUtilities;
 
-TEST(EmailCheck, AcceptsOneAtSignBetweenRunsWithoutBlanksAndADottedDomain) {
+TEST(IsValidEmail, AcceptsOneAtSignBetweenRunsWithoutBlanksAndADottedDomain) {
     struct Case {
         const char* email;
         bool valid;
@@ -29,14 +29,13 @@ TEST(EmailCheck, AcceptsOneAtSignBetweenRunsWithoutBlanksAndADottedDomain) {
         {"user@xn--bcher-kva.de", true, "already punycode"},
         {"用户@例子.中国", true, "any local part without blanks"},
     };
-    for (const auto& c : cases) EXPECT_EQ(EmailCheck::IsValid(c.email), c.valid) << c.email << ": " << c.why;
+    for (const auto& c : cases) EXPECT_EQ(CommonUtilities::IsValidEmail(c.email), c.valid) << c.email << ": " << c.why;
 }
 
-TEST(EmailCheck, ADomainWithoutAnAsciiFormIsInvalidWithAnErrorLine) {
-    EXPECT_EQ(EmailCheck::DomainToAscii("bücher.de"), "xn--bcher-kva.de");
+TEST(IsValidEmail, ADomainWithoutAnAsciiFormIsInvalidWithAnErrorLine) {
     TestSupport::ConsoleCapture console;
     const std::string longLabel(64, 'a');
-    EXPECT_FALSE(EmailCheck::IsValid("a@" + longLabel + ".com"));
+    EXPECT_FALSE(CommonUtilities::IsValidEmail("a@" + longLabel + ".com"));
     EXPECT_TRUE(console.Contains("Invalid e-mail domain"));
 }
 
