@@ -139,7 +139,7 @@ TEST_F(StorePanelTest, CartDeleteThenBuyNowAddsAgainAndOwnsIt) {
     EXPECT_TRUE(Shown(page_->DownloadBtn.Get()));
     EXPECT_FALSE(Shown(page_->HUD_BuyBtn.Get()));
 
-    page_->CartDeactivatedBtn->Press();  // an owned game is refused without a request
+    page_->AddCartStore();  // an owned game is refused without a request (its cart buttons are hidden)
     EXPECT_EQ(page_->Text_InfoPopUp->text, "Failed to purchase, already in collections.");
     page_->InfoPopup->GetObject()->GetComponent<Engine::UI::Button>()->Press();
     EXPECT_FALSE(Shown(page_->InfoPopup.Get()));
