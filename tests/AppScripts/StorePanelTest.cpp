@@ -308,3 +308,29 @@ TEST_F(StorePanelTest, AnUnopenableBundleIsNotLaunched) {
 
 }  // namespace
 }  // namespace StoreTests
+
+namespace StoreTests {
+namespace {
+
+// Thumbnails load from the content network; the first one's picture reaches the large image. A
+// game without screenshots leaves the large image empty.
+TEST_F(StorePanelTest, TheFirstScreenshotFillsTheLargeImage) {
+    fs::copy_file(TestSupport::SourceDir() / "content/demo/Assets/AssetBundleResources/img/tobin.png",
+                  static_.Path() / "shot1.png");
+    Open({{"findCartStore", {{"data", {{"list", Json::array()}}}}}});
+    ShowGame(42, 100, {Info(42, "en", Json::array({"/shot1.png", "/missing.png"}))});
+    ASSERT_TRUE(FramesUntil([&] { return page_->MainImg->sprite != nullptr; }));
+    ASSERT_EQ(page_->SmallPreviews.size(), 2u);
+    EXPECT_EQ(page_->MainImg->sprite, page_->SmallPreviews[0]->Img->sprite);
+    Settle();
+    EXPECT_TRUE(page_->SmallPreviewContainer->ActiveSelf());  // shown again after the relayout
+
+    ShowGame(43);
+    EXPECT_EQ(page_->MainImg->sprite, nullptr);
+    Frame();
+    EXPECT_TRUE(page_->SmallPreviews.empty());
+    Settle();
+}
+
+}  // namespace
+}  // namespace StoreTests
