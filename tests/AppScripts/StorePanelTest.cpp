@@ -2,6 +2,7 @@
 // bundle downloads, installed checks and the launch.
 #include "tests/AppScripts/StoreFixture.h"
 
+#include "AppScripts/HomePanel.h"
 #include "AppScripts/StorePanel.h"
 #include "Engine/Core/Console.h"
 #include "Engine/IO/Checksum.h"
@@ -32,11 +33,11 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         CommonUtilities::korvantaUser = AppScripts::KorvantaUser{kUser, 100, "zh-TW"};
+        KORV_REQUIRE_PLATFORM_DOUBLE();
     }
 
     // The double with `ops`, the "Mobile" scene and the store page shown.
     void Open(const Json& ops) {
-        KORV_REQUIRE_PLATFORM_DOUBLE();
         StartDouble({{"operations", ops}});
         LoadMobile();
         CommonUtilities::korvantaUser = AppScripts::KorvantaUser{kUser, balance_, "zh-TW"};
@@ -181,7 +182,6 @@ TEST_F(StorePanelTest, RepliesForAnEarlierGameAreDropped) {
 // Only a whole 2xx reply whose bytes match the crc becomes the bundle; nothing stays under a
 // temporary name and nothing else counts as installed.
 TEST_F(StorePanelTest, DownloadsLandOnlyWhenWholeAndChecked) {
-    KORV_REQUIRE_PLATFORM_DOUBLE();
     const std::string bytes(300000, 'k');
     NetTest::LocalHttpServer server([&](const NetTest::ServerRequest& r) {
         NetTest::ServerResponse out;
@@ -193,16 +193,18 @@ TEST_F(StorePanelTest, DownloadsLandOnlyWhenWholeAndChecked) {
     const std::string file = (static_.Path() / "b.bin").string();
     TestSupport::WriteFile(file, bytes);
     const std::string goodCrc = std::to_string(*Engine::Checksum::FileCrc32(file));
+    const std::string goodHash = *Engine::Checksum::FileSha256Hex(file);
     struct Case {
         const char* path;
-        std::string crc;
+        std::string crc, hash;
         bool installed;
         const char* why;
-    } cases[] = {{"/ok", goodCrc, true, "whole, crc matches"},
-                 {"/ok", "", true, "whole, nothing to check"},
-                 {"/ok", "12345", false, "crc differs"},
-                 {"/torn", "", false, "cut off half-way"},
-                 {"/missing", "", false, "an error page"}};
+    } cases[] = {{"/ok", goodCrc, goodHash, true, "whole, crc and hash match"},
+                 {"/ok", "", "", true, "whole, nothing to check"},
+                 {"/ok", "12345", "", false, "crc differs"},
+                 {"/ok", goodCrc, std::string(64, 'a'), false, "hash differs"},
+                 {"/torn", "", "", false, "cut off half-way"},
+                 {"/missing", "", "", false, "an error page"}};
     StartDouble({{"operations", Json::object()}});
     for (const auto& c : cases) {
         fs::remove_all(Folder());
@@ -210,6 +212,7 @@ TEST_F(StorePanelTest, DownloadsLandOnlyWhenWholeAndChecked) {
         std::vector<StoreInfo> infos = StoreInfo::ListFromJson(Json::array({Info(42, "en")}));
         AppScripts::OfficialApp check;
         check.crc = c.crc;
+        check.hash = c.hash;
         TestSupport::ConsoleCapture console;
         Engine::Routines::Start(CommonUtilities::StartDownloadAsset(infos, server.Url(c.path), false, check));
         FramesUntil([] { return CommonUtilities::DownloadRequests.empty(); });
@@ -258,7 +261,12 @@ TEST_F(StorePanelTest, ProgressTextsAndASecondDownloadOfARunningKey) {
     ASSERT_TRUE(FramesUntil([&] { return page_->BundleUrlData.has_value(); }));
     page_->CheckDownloadRequestIfExist();
     ASSERT_NE(page_->DownloadABRequest, nullptr);  // watched again
+    // Another screen stops the page's routine; the request itself still puts the file in place.
+    auto* manager = AppScripts::PanelManager::Singleton();
+    manager->ShowPanel(manager->HomePanel.Get());
     server.Release();
+    ASSERT_TRUE(FramesUntil([&] { return fs::exists(CommonUtilities::BundlePath(42, true)); }));
+    manager->ShowPanel(page_);
     ASSERT_TRUE(FramesUntil([&] { return page_->DownloadABRequest == nullptr; }));
     EXPECT_EQ(page_->Text_DownloadBtnText->text, StorePanel::kDownloadText);
     EXPECT_EQ(page_->Text_DownloadingTrial->text, "");
