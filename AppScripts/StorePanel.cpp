@@ -30,15 +30,6 @@ Engine::Object* FindNamed(Engine::Object* root, const std::string& name) {
     return nullptr;
 }
 
-template <class T>
-void SetShown(const Engine::Ref<T>& ref, bool shown) {
-    if constexpr (std::is_same_v<T, Engine::Object>) {
-        if (ref) ref->SetActive(shown);
-    } else {
-        if (ref && ref->GetObject()) ref->GetObject()->SetActive(shown);
-    }
-}
-
 void SetText(const Engine::Ref<Engine::UI::Label>& label, std::string text) {
     if (label) label->text = std::move(text);
 }

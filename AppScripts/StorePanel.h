@@ -12,12 +12,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "AppScripts/Panel.h"
 #include "AppScripts/StoreRecords.h"
 #include "AppScripts/Store_ScreenshotPreview.h"
 #include "Engine/Core/Task.h"
+#include "Engine/Scene/Object.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ContentSizeFitter.h"
@@ -130,6 +132,16 @@ public:
     static std::string Percent(float progress);
     bool ActionRunning() const { return actionRunning_; }
     bool Launching() const { return launching_; }
+
+    // Shows or hides a control's object; nothing for a control the template lacks.
+    template <class T>
+    static void SetShown(const R<T>& ref, bool shown) {
+        if constexpr (std::is_same_v<T, Engine::Object>) {
+            if (ref) ref->SetActive(shown);
+        } else {
+            if (ref && ref->GetObject()) ref->GetObject()->SetActive(shown);
+        }
+    }
 
 private:
     // Runs a cart or buy action unless one is running; failures go to the console.

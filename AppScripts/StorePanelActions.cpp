@@ -71,9 +71,9 @@ void StorePanel::AddCartStore() {
         co_await self->AddToCart(serial);
         if (!self || !self->Current(serial)) co_return;
         self->ShowInfoPopUp(std::string("Add into Cart"));
-        self->Btn_Cart->SetActive(true);
-        self->CartActivedBtn->GetObject()->SetActive(true);
-        self->CartDeactivatedBtn->GetObject()->SetActive(false);
+        SetShown(self->Btn_Cart, true);
+        SetShown(self->CartActivedBtn, true);
+        SetShown(self->CartDeactivatedBtn, false);
     });
 }
 
@@ -88,9 +88,9 @@ void StorePanel::DelCartStore() {
                                          TextAt(reply, "data.delCartStore")));
         self->CartUUID.clear();
         self->ShowInfoPopUp(std::string("Delete store from cart"));
-        self->Btn_Cart->SetActive(true);
-        self->CartDeactivatedBtn->GetObject()->SetActive(true);
-        self->CartActivedBtn->GetObject()->SetActive(false);
+        SetShown(self->Btn_Cart, true);
+        SetShown(self->CartDeactivatedBtn, true);
+        SetShown(self->CartActivedBtn, false);
     });
 }
 
@@ -140,9 +140,9 @@ Engine::Task<void> StorePanel::FindCartStore() {
         }
         // An owned game has no cart buttons.
         if (self->Bought) co_return;
-        self->Btn_Cart->SetActive(true);
-        self->CartDeactivatedBtn->GetObject()->SetActive(Blank(self->CartUUID));
-        self->CartActivedBtn->GetObject()->SetActive(!Blank(self->CartUUID));
+        SetShown(self->Btn_Cart, true);
+        SetShown(self->CartDeactivatedBtn, Blank(self->CartUUID));
+        SetShown(self->CartActivedBtn, !Blank(self->CartUUID));
     } catch (const std::exception& e) {
         Engine::Console::Error(std::string("FindCartStore failed: ") + e.what());
     }
