@@ -2,6 +2,7 @@
 // bundle downloads, installed checks and the launch.
 #include "tests/AppScripts/StoreFixture.h"
 
+#include "AppScripts/AddCreditPanel.h"
 #include "AppScripts/HomePanel.h"
 #include "AppScripts/StorePanel.h"
 #include "Engine/Core/Console.h"
@@ -102,6 +103,23 @@ TEST_F(StorePanelTest, LanguageLineAndPriceAgainstTheBalance) {
     EXPECT_EQ(page_->Text_Title->text, "Game 42");
     EXPECT_EQ(page_->Text_IntroContent->text, "About it");
     Settle();
+
+    // Short of credit: the buying popup offers the top-up screen.
+    page_->HUD_BuyBtn->Press();
+    ASSERT_TRUE(Shown(page_->ChargeBtn.Get()));
+    page_->ChargeBtn->Press();
+    auto* manager = AppScripts::PanelManager::Singleton();
+    EXPECT_TRUE(Shown(manager->AddCreditPanel.Get()));
+    EXPECT_FALSE(Shown(page_));
+
+    // The dimming layer closes the information popup with the others.
+    manager->ShowPanel(page_);
+    page_->ShowInfoPopUp("hello");
+    page_->ShowBuyingPopup();
+    page_->BlockBase->GetObject()->GetComponent<Engine::UI::Button>()->Press();
+    EXPECT_FALSE(Shown(page_->InfoPopup.Get()));
+    EXPECT_FALSE(Shown(page_->Bill_BotHUD.Get()));
+    EXPECT_FALSE(Shown(page_->BlockBase.Get()));
 }
 
 // The cart reply shows the game in the cart; removing it and buying now adds it again first, and
