@@ -21,8 +21,9 @@ class Double:
         with open(path, "w") as f:
             json.dump(self.fixture, f)
         out = open(os.path.join(self.dir, "double.out"), "w+")
+        self.log = os.path.join(self.dir, "requests.jsonl")
         self.proc = subprocess.Popen(["node", os.path.join(PLATFORM_DIR, "server.js"), "--port", "0",
-                                      "--fixture", path], stdout=out, stderr=subprocess.STDOUT)
+                                      "--fixture", path, "--log", self.log], stdout=out, stderr=subprocess.STDOUT)
         for _ in range(150):
             out.seek(0)
             text = out.read()
@@ -34,6 +35,17 @@ class Double:
             time.sleep(0.1)
         self.__exit__(None, None, None)
         raise RuntimeError("the double did not start: " + text[-400:])
+
+    def requests(self):
+        """The requests so far, as the double logged them."""
+        if not os.path.exists(self.log):
+            return []
+        return [json.loads(line) for line in open(self.log) if line.strip()]
+
+    def authorised(self, token):
+        """Whether some request carried "Authorization: Bearer <token>"."""
+        return any(k.lower() == "authorization" and v == "Bearer " + token
+                   for r in self.requests() for k, v in r["headers"])
 
     def __exit__(self, *exc):
         self.proc.kill()
