@@ -207,7 +207,7 @@ def main():
     failed = 0
     with tempfile.TemporaryDirectory() as work:
         outside = set(os.listdir(os.path.dirname(work)))
-        rows = [(name, lambda r=r: run_row(work, *r)) for r in ROWS]
+        rows = [(r[0], lambda r=r: run_row(work, *r)) for r in ROWS]
         if platform_double.available() or os.environ.get("CI"):
             rows += [(r[0], lambda r=r: run_reply_row(work, *r)) for r in REPLY_ROWS]
         else:
