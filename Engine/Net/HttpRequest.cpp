@@ -72,7 +72,7 @@ std::string NoProxyList() {
 
 bool HeaderNameLess::operator()(std::string_view a, std::string_view b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+        return static_cast<unsigned char>(Ascii::Lower(x)) < static_cast<unsigned char>(Ascii::Lower(y));
     });
 }
 
