@@ -212,6 +212,7 @@ TEST_F(HomePanelTest, EverySectionKindIsMadeSortedStackedAndFilled) {
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->ChildCount(), 2u);
     EXPECT_FLOAT_EQ(strip->Transform().sizeDelta.x, 2340);
+    ASSERT_NE(At("banner/Viewport/Strip/Banner:9"), nullptr);
     EXPECT_EQ(At("banner/Viewport/Strip/Banner:9")->GetComponent<Home_CarouselContent>()->Store.value("id", 0), 9);
 
     // Category: stores by id of the first category plus the condition's new store; a duplicate
