@@ -55,6 +55,8 @@ void RegisterHome() {
     ComponentRegistry::Register<Home_ClassifyContent>("Home_ClassifyContent");
     ComponentRegistry::Register<Home_ClassifyBtn>("Home_ClassifyBtn");
     ComponentRegistry::Register<Home_ArticleContent>("Home_ArticleContent");
+    ComponentRegistry::Register<SearchContent>("SearchContent");
+    ComponentRegistry::Register<ArticleContent>("ArticleContent");
 }
 
 template <class T>

@@ -31,12 +31,6 @@ void ShowSprite(Image* img, const std::shared_ptr<Engine::Sprite>& sprite) {
 
 Json StoreList(const Json& reply) { return Render::JSON::JArrayGet(reply, "data.findStore.list"); }
 
-template <class T>
-T* Below(const Engine::Component& c, const char* path) {
-    Engine::Object* o = c.GetObject() ? c.GetObject()->FindChild(path) : nullptr;
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 void OnClick(Engine::Component& c, std::function<void()> fn) {
     if (auto* b = c.GetObject() ? c.GetObject()->GetComponent<Engine::UI::Button>() : nullptr)
         b->onClick.AddListener(std::move(fn));
@@ -76,14 +70,20 @@ void Home_ClassifyContent::ApplyStore(const Json& store) {
 
 void Home_ClassifyContent::Bind() {
     if (Img) return;
-    Img = Below<Image>(*this, "Img");
-    Text_Main = Below<Label>(*this, "Text_Main");
-    Text_Sub = Below<Label>(*this, "Text_Sub");
-    PriceBase = Below<Image>(*this, "PriceBase");
-    Text_Price = Below<Label>(*this, "PriceBase/Text_Price");
-    AvailablePlatforms.clear();
+    BindStoreItem(*this);
+}
+
+std::vector<R<Image>> FindPlatformIcons(const Engine::Component& item) {
+    std::vector<R<Image>> icons;
     for (const char* p : {"Platforms/Web", "Platforms/Android", "Platforms/Ios", "Platforms/Windows"})
-        AvailablePlatforms.emplace_back(Below<Image>(*this, p));
+        icons.emplace_back(Below<Image>(item, p));
+    return icons;
+}
+
+void ShowPlatformIcons(const std::vector<R<Image>>& icons, bool shown, const std::string& platforms) {
+    static const char* kPlatforms[] = {"web", "android", "ios", "windows"};
+    for (std::size_t i = 0; i < icons.size() && i < 4; ++i)
+        ShowObject(icons[i].Get(), shown && platforms.find(kPlatforms[i]) != std::string::npos);
 }
 
 void Home_ClassifyContent::Start() {
@@ -108,10 +108,7 @@ Engine::Task<void> Home_ClassifyContent::LoadSpriteFromRemote() {
         }
         if (Text_Price) Text_Price->SetText(std::to_string(Render::JSON::IntGet(prices[0], "korvcent")));
     }
-    static const char* kPlatforms[] = {"web", "android", "ios", "windows"};
-    for (std::size_t i = 0; i < AvailablePlatforms.size() && i < 4; ++i)
-        ShowObject(AvailablePlatforms[i].Get(),
-                   ShowPlatform && suttport_platform.find(kPlatforms[i]) != std::string::npos);
+    ShowPlatformIcons(AvailablePlatforms, ShowPlatform, suttport_platform);
     if (!L::HasStoreInfo(Store)) {
         Engine::Console::Error("Store item without store_info");
         co_return;
@@ -176,11 +173,13 @@ void Home_ArticleContent::ApplyContent() {
     if (Text_Title) Text_Title->SetText(ArticleContentData.headline);
 }
 
-void Home_ArticleContent::OpenArticle() {
-    const std::string url = L::ArticleUrl(CommonUtilities::ENV.Platform.baseUrl, ArticleContentData.uuid);
+void OpenArticlePage(const std::string& uuid) {
+    const std::string url = L::ArticleUrl(CommonUtilities::ENV.Platform.baseUrl, uuid);
     if (url.empty() || !Engine::UI::Browser::OpenURL(url))
         Engine::Console::Error("Not an http or https page: " + CommonUtilities::ENV.Platform.baseUrl);
 }
+
+void Home_ArticleContent::OpenArticle() { OpenArticlePage(ArticleContentData.uuid); }
 
 // ---- Container base ------------------------------------------------------------------------------
 

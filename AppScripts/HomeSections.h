@@ -29,6 +29,32 @@ using R = Engine::Ref<T>;
 using Engine::UI::Image;
 using Engine::UI::Label;
 
+// The component of that type on the object at `path` below the component's object; null when absent.
+template <class T>
+T* Below(const Engine::Component& c, const char* path) {
+    Engine::Object* o = c.GetObject() ? c.GetObject()->FindChild(path) : nullptr;
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+// Opens the platform's page of the article in the browser (http and https bases only).
+void OpenArticlePage(const std::string& uuid);
+
+// The four platform icons below `item` ("Platforms/Web", "Android", "Ios", "Windows"), and their
+// display: each shown when `shown` and the platform text names it.
+std::vector<R<Image>> FindPlatformIcons(const Engine::Component& item);
+void ShowPlatformIcons(const std::vector<R<Image>>& icons, bool shown, const std::string& platforms);
+
+// Finds a store item's parts (cover, name, second line, price, platform icons) below it.
+template <class Item>
+void BindStoreItem(Item& item) {
+    item.Img = Below<Image>(item, "Img");
+    item.Text_Main = Below<Label>(item, "Text_Main");
+    item.Text_Sub = Below<Label>(item, "Text_Sub");
+    item.PriceBase = Below<Image>(item, "PriceBase");
+    item.Text_Price = Below<Label>(item, "PriceBase/Text_Price");
+    item.AvailablePlatforms = FindPlatformIcons(item);
+}
+
 // A cover page of the banner and carousel sections.
 class Home_CarouselContent : public Engine::ComponentOf<Home_CarouselContent> {
 public:
