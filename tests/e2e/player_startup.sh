@@ -51,4 +51,22 @@ for program in korvanta-player korvanta; do
   [ "$code" -eq 2 ] || fail "$program: a bad script gave exit $code"
   grep -q "unknown command 'teleport'" "$work/err.txt" || fail "$program: no message for a bad script"
 done
+
+# Without libcurl and libsecret (hidden in a private mount namespace, where one may be made) the store
+# front still runs: a line names each missing library, its requests fail with it, and a stored
+# credential file is left as it was.
+lib=$(ldconfig -p | awk '/libcurl\.so\.4 /{print $NF; exit}')
+secret=$(ldconfig -p | awk '/libsecret-1\.so\.0 /{print $NF; exit}')
+if [ -n "$lib" ] && [ -n "$secret" ] && unshare -m true 2> /dev/null; then
+  : > "$work/empty.so"
+  mkdir -p "$work/nolib-data" && echo stored > "$work/nolib-data/credentials.enc"
+  unshare -m bash -c 'mount --bind "$0" "$1" && mount --bind "$0" "$2" && shift 2 && exec "$@"' \
+    "$work/empty.so" "$lib" "$secret" env DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
+    timeout 20 "$build/korvanta" --headless --seconds 2 --content-dir "$content" --data-dir "$work/nolib-data" \
+    > "$work/nolib.txt" 2>&1 || fail "korvanta without libcurl and libsecret: exit $?"
+  grep -q "libsecret is not available" "$work/nolib.txt" || fail "no line for the missing libsecret"
+  grep -q "libcurl is not available (.*): network requests fail" "$work/nolib.txt" || fail "no line for the missing libcurl"
+  grep -q "libcurl is not available.*URL:" "$work/nolib.txt" || fail "a request did not fail with the missing libcurl"
+  [ "$(cat "$work/nolib-data/credentials.enc")" = stored ] || fail "the credential file changed without a key"
+fi
 echo "ok"
