@@ -12,15 +12,15 @@ for program in korvanta-player korvanta; do
   [ -x "$bin" ] || fail "$bin is not built"
   # FFmpeg is opened when media first needs it, not loaded at start.
   if ldd "$bin" | grep -E "lib(avformat|avcodec|avutil|swscale|swresample)\.so"; then fail "$program links FFmpeg"; fi
-  # libcurl and libsecret likewise: the first request or keyring call opens them.
-  if ldd "$bin" | grep -E "lib(curl|secret-1)\.so"; then fail "$program links libcurl or libsecret"; fi
-  # A first start (nothing stored) asks no keyring, even with a session bus named; the player sends
-  # no request either.
+  # libcurl, libsecret and SDL2 likewise: the first request, keyring call or window opens them.
+  if ldd "$bin" | grep -E "lib(curl|secret-1|SDL2-2\.0)\.so"; then fail "$program links libcurl, libsecret or SDL2"; fi
+  # A first headless start (nothing stored) asks no keyring, even with a session bus named, and opens
+  # no SDL; the player sends no request either.
   opened=$(DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" LD_DEBUG=files timeout 20 "$bin" --headless \
     --seconds 0.033 --content-dir "$content" --data-dir "$work/$program-first" 2>&1 > /dev/null |
-    grep -oE "file=[^ ]*lib(curl|secret-1)\.so[^ ]*" | sort -u || true)
-  unwanted="libsecret-1"
-  [ "$program" = korvanta-player ] && unwanted="libsecret-1|libcurl"
+    grep -oE "file=[^ ]*lib(curl|secret-1|SDL2-2\.0)\.so[^ ]*" | sort -u || true)
+  unwanted="libsecret-1|libSDL2"
+  [ "$program" = korvanta-player ] && unwanted="libsecret-1|libSDL2|libcurl"
   if grep -E "$unwanted" <<< "$opened"; then fail "$program opens these at start"; fi
 
   # One second of 33 ms frames, a data folder that does not exist yet, a log file.
