@@ -55,8 +55,8 @@ done
 # Without libcurl and libsecret (hidden in a private mount namespace, where one may be made) the store
 # front still runs: a line names each missing library, its requests fail with it, and a stored
 # credential file is left as it was.
-lib=$(ldconfig -p | awk '/libcurl\.so\.4 /{print $NF; exit}')
-secret=$(ldconfig -p | awk '/libsecret-1\.so\.0 /{print $NF; exit}')
+lib=$(ldconfig -p | awk '/libcurl\.so\.4 / && !n++ {print $NF}')
+secret=$(ldconfig -p | awk '/libsecret-1\.so\.0 / && !n++ {print $NF}')
 if [ -n "$lib" ] && [ -n "$secret" ] && unshare -m true 2> /dev/null; then
   : > "$work/empty.so"
   mkdir -p "$work/nolib-data" && echo stored > "$work/nolib-data/credentials.enc"
