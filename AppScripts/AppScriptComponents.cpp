@@ -17,6 +17,7 @@
 #include "AppScripts/ShowPanelButton.h"
 #include "AppScripts/SignUpPanel.h"
 #include "AppScripts/StorePanel.h"
+#include "AppScripts/Store_ScreenshotPreview.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/UI/ColorText.h"
 
@@ -32,6 +33,31 @@ void RefAt(const Json& j, const char* key, const SceneReadContext& ctx, Engine::
     auto it = j.find(key);
     if (it == j.end() || !it->is_string()) return;
     if (Engine::Object* o = ctx.FindObject(it->get<std::string>())) out = o->GetComponent<T>();
+}
+
+void ObjAt(const Json& j, const char* key, const SceneReadContext& ctx, Engine::Ref<Engine::Object>& out) {
+    auto it = j.find(key);
+    if (it != j.end() && it->is_string()) out = ctx.FindObject(it->get<std::string>());
+}
+
+void Flag(const Json& j, const char* key, bool& out) {
+    auto it = j.find(key);
+    if (it != j.end() && it->is_boolean()) out = it->get<bool>();
+}
+
+void RegisterHome() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<GameDataContainer_Banner>("GameDataContainer_Banner");
+    ComponentRegistry::Register<GameDataContainer_Carousel>("GameDataContainer_Carousel");
+    ComponentRegistry::Register<GameDataContainer_Classify>("GameDataContainer_Classify");
+    ComponentRegistry::Register<GameDataContainer_Showcase>("GameDataContainer_Showcase");
+    ComponentRegistry::Register<GameDataContainer_Log>("GameDataContainer_Log");
+    ComponentRegistry::Register<Home_CarouselContent>("Home_CarouselContent");
+    ComponentRegistry::Register<Home_ClassifyContent>("Home_ClassifyContent");
+    ComponentRegistry::Register<Home_ClassifyBtn>("Home_ClassifyBtn");
+    ComponentRegistry::Register<Home_ArticleContent>("Home_ArticleContent");
+    ComponentRegistry::Register<SearchContent>("SearchContent");
+    ComponentRegistry::Register<ArticleContent>("ArticleContent");
 }
 
 template <class T>
@@ -52,8 +78,27 @@ void RegisterScreens() {
         "ResetPasswordPanel", [](ResetPasswordPanel& c, const Json& j, const SceneReadContext& ctx) {
             RefAt(j, "Text_HomeCallBack", ctx, c.Text_HomeCallBack);
         });
-    RegisterPanel<HomePanel>("HomePanel");
+    RegisterPanel<HomePanel>("HomePanel", [](HomePanel& c, const Json& j, const SceneReadContext& ctx) {
+        RefAt(j, "UserBalance", ctx, c.UserBalance);
+        RefAt(j, "ProfilePicture", ctx, c.ProfilePicture);
+        ObjAt(j, "SectionContainer", ctx, c.SectionContainer);
+        Flag(j, "ShowCarouselSection", c.ShowCarouselSection);
+        Flag(j, "ShowClassifySection", c.ShowClassifySection);
+        Flag(j, "ShowLogSection", c.ShowLogSection);
+        Flag(j, "ShowShowcaseSection", c.ShowShowcaseSection);
+        Flag(j, "ShowBannerSection", c.ShowBannerSection);
+        ObjAt(j, "GDC_Carousel_Prefab", ctx, c.GDC_Carousel_Prefab);
+        ObjAt(j, "GDC_Classify_Prefab", ctx, c.GDC_Classify_Prefab);
+        ObjAt(j, "GDC_Log_Prefab", ctx, c.GDC_Log_Prefab);
+        ObjAt(j, "GDC_Showcase_Prefab", ctx, c.GDC_Showcase_Prefab);
+        ObjAt(j, "GDC_Banner_Prefab", ctx, c.GDC_Banner_Prefab);
+    });
     RegisterPanel<StorePanel>("StorePanel");
+    Engine::ComponentRegistry::Register<Store_ScreenshotPreview>(
+        "Store_ScreenshotPreview", [](Store_ScreenshotPreview& c, const Json& j, const SceneReadContext& ctx) {
+            RefAt(j, "Img", ctx, c.Img);
+            RefAt(j, "Btn", ctx, c.Btn);
+        });
     RegisterPanel<SearchPanel>("SearchPanel");
     RegisterPanel<NewsPanel>("NewsPanel");
     RegisterPanel<CartPanel>("CartPanel");
@@ -107,6 +152,7 @@ void RegisterAppScriptComponents() {
             RefAt(j, "target", ctx, c.target);
         });
     RegisterScreens();
+    RegisterHome();
 }
 
 }  // namespace AppScripts
