@@ -2,6 +2,7 @@
 // the scene file's roots.
 #include "AppScripts/AppScriptComponents.h"
 
+#include "AppScripts/AddCreditBtn.h"
 #include "AppScripts/AddCreditPanel.h"
 #include "AppScripts/BtnAndPanel.h"
 #include "AppScripts/CartPanel.h"
@@ -10,6 +11,7 @@
 #include "AppScripts/HomePanel.h"
 #include "AppScripts/LoginPanel.h"
 #include "AppScripts/NewsPanel.h"
+#include "AppScripts/PaymentMethodBtn.h"
 #include "AppScripts/PanelManager.h"
 #include "AppScripts/ProfilePanel.h"
 #include "AppScripts/ResetPasswordPanel.h"
@@ -32,6 +34,11 @@ void RefAt(const Json& j, const char* key, const SceneReadContext& ctx, Engine::
     auto it = j.find(key);
     if (it == j.end() || !it->is_string()) return;
     if (Engine::Object* o = ctx.FindObject(it->get<std::string>())) out = o->GetComponent<T>();
+}
+
+void ObjAt(const Json& j, const char* key, const SceneReadContext& ctx, Engine::Ref<Engine::Object>& out) {
+    auto it = j.find(key);
+    if (it != j.end() && it->is_string()) out = ctx.FindObject(it->get<std::string>());
 }
 
 template <class T>
@@ -62,8 +69,42 @@ void RegisterScreens() {
         RefAt(j, "Text_UUID", ctx, c.Text_UUID);
         RefAt(j, "Input_Nickname", ctx, c.Input_Nickname);
         RefAt(j, "Text_Wallet", ctx, c.Text_Wallet);
+        RefAt(j, "Input_Description", ctx, c.Input_Description);
+        RefAt(j, "Toggle_ShowMoto", ctx, c.Toggle_ShowMoto);
+        RefAt(j, "InputField_Moto", ctx, c.InputField_Moto);
+        RefAt(j, "BlockBase", ctx, c.BlockBase);
+        RefAt(j, "InfoPopup", ctx, c.InfoPopup);
+        RefAt(j, "Text_InfoPopUp", ctx, c.Text_InfoPopUp);
     });
-    RegisterPanel<AddCreditPanel>("AddCreditPanel");
+    RegisterPanel<AddCreditPanel>("AddCreditPanel", [](AddCreditPanel& c, const Json& j, const SceneReadContext& ctx) {
+        RefAt(j, "AddCreditBtnPrefab", ctx, c.AddCreditBtnPrefab);
+        RefAt(j, "PaymentMethodBtnPrefab", ctx, c.PaymentMethodBtnPrefab);
+        ObjAt(j, "CreditBtnContainer", ctx, c.CreditBtnContainer);
+        ObjAt(j, "PaymentBtnContainer", ctx, c.PaymentBtnContainer);
+        RefAt(j, "Text_Coin", ctx, c.Text_Coin);
+        ObjAt(j, "LoadingBase", ctx, c.LoadingBase);
+        RefAt(j, "Text_LoadingMessage", ctx, c.Text_LoadingMessage);
+        ObjAt(j, "MessageBase", ctx, c.MessageBase);
+        RefAt(j, "Text_Messagee", ctx, c.Text_Messagee);
+    });
+}
+
+void RegisterButtons() {
+    Engine::ComponentRegistry::Register<AddCreditBtn>(
+        "AddCreditBtn", [](AddCreditBtn& c, const Json& j, const SceneReadContext& ctx) {
+            RefAt(j, "Text_CreditAmount", ctx, c.Text_CreditAmount);
+            RefAt(j, "Text_CurrencySymbol", ctx, c.Text_CurrencySymbol);
+            RefAt(j, "Text_Price", ctx, c.Text_Price);
+            RefAt(j, "Btn", ctx, c.Btn);
+            RefAt(j, "ActiveFrame", ctx, c.ActiveFrame);
+        });
+    Engine::ComponentRegistry::Register<PaymentMethodBtn>(
+        "PaymentMethodBtn", [](PaymentMethodBtn& c, const Json& j, const SceneReadContext& ctx) {
+            RefAt(j, "Img", ctx, c.Img);
+            RefAt(j, "Text_PaymentName", ctx, c.Text_PaymentName);
+            RefAt(j, "Text_CurrencySymbol", ctx, c.Text_CurrencySymbol);
+            RefAt(j, "Btn", ctx, c.Btn);
+        });
 }
 
 }  // namespace
@@ -107,6 +148,7 @@ void RegisterAppScriptComponents() {
             RefAt(j, "target", ctx, c.target);
         });
     RegisterScreens();
+    RegisterButtons();
 }
 
 }  // namespace AppScripts
