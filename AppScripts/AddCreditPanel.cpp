@@ -48,10 +48,10 @@ std::string AddCreditPanel::PaymentPageData(const std::string& action, Json payl
 void AddCreditPanel::Start() {
     Engine::Ref<AddCreditPanel> self(this);
     const std::string p = kPath;
-    OnClick(*this, p + "LoadingBase/Button_Cancel", [self] {
+    OnClick(*this, p + "LoadingBase/Box/Button_Cancel", [self] {
         if (self) self->CancelCharging();
     });
-    OnClick(*this, p + "MessageBase/Button_Confirm", [self] {
+    OnClick(*this, p + "MessageBase/Box/Button_Confirm", [self] {
         if (self) self->ConfirmMessage();
     });
 }
