@@ -178,6 +178,15 @@ TEST_F(MobileRequestTest, OnlyQueriesAreSentAgainAfterTheServerFailed) {
     Outcome purchase = Run(MobileRequest::AddCartStore(1));
     EXPECT_TRUE(purchase.failed);
     EXPECT_EQ(double_->RequestsFor("addCartStore").size(), 1u);
+
+    // A mutation that never reached a server goes out again, up to the bound.
+    StartDouble(Json::object(), 2, {{"developmentGraphqlUrl", "http://127.0.0.1:1/graphql"}});
+    TestSupport::ConsoleCapture console;
+    EXPECT_TRUE(Run(MobileRequest::AddCartStore(1)).failed);
+    int attempts = 0;
+    for (const auto& line : console.Lines())
+        if (line.find("Couldn't connect to server, URL:http://127.0.0.1:1/graphql") != std::string::npos) ++attempts;
+    EXPECT_EQ(attempts, 3);
 }
 
 TEST_F(MobileRequestTest, TheConfigurationQueryNamesItsWebDomain) {
@@ -236,6 +245,16 @@ TEST_F(MobileRequestTest, GameDocumentsAndTheCountryList) {
 
     TestSupport::WriteFile(static_.Path() / "static" / "json" / "restcountries.v2.all.json", "{\"not\":\"a list\"}");
     EXPECT_TRUE(Run(MobileRequest::GetCountryList()).failed);
+
+    // A picture that fails to arrive or to decode completes with no sprite instead of never.
+    TestSupport::ConsoleCapture console;
+    for (const char* path : {"/missing.png", "//game.json"}) {
+        auto sprite = AppScripts::CommonUtilities::LoadSpriteFromRemoteAsync(double_->Url(path));
+        FramesUntil([&] { return sprite.IsCompleted(); });
+        ASSERT_TRUE(sprite.IsCompleted()) << path;
+        EXPECT_EQ(sprite.Result(), nullptr) << path;
+    }
+    EXPECT_TRUE(console.Contains("Load from remote url=" + double_->Url("//game.json") + " failed"));
 }
 
 // A document that never arrives gives up after 5 s instead of waiting for ever: a listener that
