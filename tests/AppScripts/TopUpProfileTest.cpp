@@ -125,9 +125,17 @@ protected:
         FramesUntil([&] { return !Read(WebLog()).empty(); });
     }
     // Frames of 0.25 s until `seconds` of frame time have passed since `from`, or `stop` holds.
+    // Frame time stands still while a request is in flight, so a slow machine sees the same times.
     template <class Pred>
     double RunFor(double from, double seconds, Pred stop) {
-        while (Engine::Time::TimeSinceStart() - from < seconds && !stop()) Frame();
+        while (Engine::Time::TimeSinceStart() - from < seconds && !stop()) {
+            Frame();
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (Engine::Net::HttpClient::ActiveCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+                Engine::Net::HttpClient::Poll();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
         return Engine::Time::TimeSinceStart() - from;
     }
     std::size_t BalanceChecks(std::size_t before) const { return double_->RequestsFor("me").size() - before; }
