@@ -35,22 +35,22 @@ s["MobileRequest"] = {"developmentGraphqlUrl": base + "/graphql?e=dev", "develop
 json.dump(s, open(path, "w"))
 PY
 
-# Real time: the checks run 10 s apart. The payment button is pressed at 7.3 s, so the first check
-# (still the old balance) runs then and the second, at about 17.3 s, sees the new one.
+# Real time: the checks run 10 s apart. The payment button is pressed at 8.6 s, so the first check
+# (still the old balance) runs then and the second, at about 18.6 s, sees the new one.
 cat > "$work/script.jsonl" <<JSONL
 {"at":2500,"do":"click","target":"InputField_Account"}
 {"at":2900,"do":"type","text":"reader@example.org"}
 {"at":3300,"do":"click","target":"InputField_Password"}
 {"at":3700,"do":"type","text":"right-pass-e2e"}
 {"at":4100,"do":"click","target":"Button_Login"}
-{"at":5700,"do":"click","target":"Tab_Profile"}
-{"at":6100,"do":"click","target":"Button_AddCredit"}
-{"at":6900,"do":"click","target":"AddCreditBtn(Clone)"}
-{"at":7300,"do":"click","target":"PaymentMethodBtn(Clone)"}
-{"at":9500,"do":"dump","file":"$work/waiting.json"}
-{"at":19500,"do":"dump","file":"$work/done.json"}
+{"at":6000,"do":"click","target":"Tab_Profile"}
+{"at":6800,"do":"click","target":"Button_AddCredit"}
+{"at":7800,"do":"click","target":"AddCreditBtn(Clone)"}
+{"at":8600,"do":"click","target":"PaymentMethodBtn(Clone)"}
+{"at":11000,"do":"dump","file":"$work/waiting.json"}
+{"at":21000,"do":"dump","file":"$work/done.json"}
 JSONL
-timeout 90 "$app" --headless --seconds 20 --content-dir "$dir" --data-dir "$work/data" \
+timeout 90 "$app" --headless --seconds 21.5 --content-dir "$dir" --data-dir "$work/data" \
   --log "$work/run.log" --script "$work/script.jsonl" --webview-log "$work/webview.txt" > "$work/run.out" 2>&1 ||
   fail "exit $?: $(tail -5 "$work/run.out")"
 
