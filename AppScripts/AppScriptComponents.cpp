@@ -19,6 +19,7 @@
 #include "AppScripts/ShowPanelButton.h"
 #include "AppScripts/SignUpPanel.h"
 #include "AppScripts/StorePanel.h"
+#include "AppScripts/Store_ScreenshotPreview.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/UI/ColorText.h"
 
@@ -61,6 +62,11 @@ void RegisterScreens() {
         });
     RegisterPanel<HomePanel>("HomePanel");
     RegisterPanel<StorePanel>("StorePanel");
+    Engine::ComponentRegistry::Register<Store_ScreenshotPreview>(
+        "Store_ScreenshotPreview", [](Store_ScreenshotPreview& c, const Json& j, const SceneReadContext& ctx) {
+            RefAt(j, "Img", ctx, c.Img);
+            RefAt(j, "Btn", ctx, c.Btn);
+        });
     RegisterPanel<SearchPanel>("SearchPanel");
     RegisterPanel<NewsPanel>("NewsPanel");
     RegisterPanel<CartPanel>("CartPanel");

@@ -127,6 +127,7 @@ void CommonUtilities::ResetState() {
     korvantaUser.reset();
     _lang = "default";
     _country = "default";
+    DownloadRequests.clear();
 }
 
 }  // namespace AppScripts

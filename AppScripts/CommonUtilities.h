@@ -6,14 +6,17 @@
 // in the "Mobile" scene and finds the scene's web view when it starts.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "AppScripts/DownloadRequest.h"
 #include "AppScripts/EnvUrls.h"
 #include "AppScripts/KorvantaUser.h"
+#include "AppScripts/StoreRecords.h"
 #include "Engine/Core/Task.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
@@ -76,6 +79,26 @@ public:
     // "1.5 KB": the value in the largest unit of 1024 below 1000 of it, with `decimalPlaces`
     // decimals and group separators. std::out_of_range naming "decimalPlaces" when it is negative.
     static std::string SizeSuffix(std::int64_t value, int decimalPlaces = 1);
+
+    // Game bundles in "AssetBundles" of the data folder: "<id>.ab" (official), "Trial_<id>.ab".
+    // A download goes to "<file>.part" and is renamed into place by the request's own completion
+    // (which outlives the screen that started it) only after a 2xx reply whose bytes match the
+    // edition's crc and hash when those are given; anything else deletes the partial file.
+    static std::vector<DownloadRequest> DownloadRequests;
+    static std::string AssetBundlesFolder();
+    static std::string BundleFileName(int storeId, bool isTrial);
+    static std::string BundlePath(int storeId, bool isTrial);
+    // The routine of one download, for the caller to start on its own component. A key that is
+    // still downloading is refused with an error line. `check` holds the edition's crc and hash.
+    static std::function<Engine::Task<void>()> StartDownloadAsset(const std::vector<StoreInfo>& StoreInfos,
+                                                                  std::string url, bool isTrial,
+                                                                  OfficialApp check = {});
+    // Drops finished entries, then the first entry of `key`, or none.
+    static std::optional<DownloadRequest> GetDownloadRequest(const std::string& key);
+    static bool CheckInstalled(int store_id);
+    static bool CheckTrialInstalled(int store_id);
+    static void AddInstalledStoreID(int store_id);
+    static void RemoveInstalledStoreID(int store_id);
 
     void Start() override;
 

@@ -1,5 +1,6 @@
 #include "Host/RenderScene.h"
 
+#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <exception>
@@ -224,6 +225,7 @@ void RenderScene::OnApplicationQuit() {
                          Engine::Invariant::FormatFloat(static_cast<float>(Engine::Time::TimeSinceStart())) +
                          " seconds");
     if (playing) SaveSystemDb();
+    Render::Request::WaitForCacheWrites(std::chrono::milliseconds(2000));
 }
 
 void RenderScene::OnLowMemory() { UnusedAssets::Release(); }

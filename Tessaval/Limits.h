@@ -8,4 +8,8 @@ namespace Tessaval {
 inline constexpr std::size_t MaxTextBytes = 1024 * 1024;
 inline constexpr const char* TextTooLongMessage = "Text result is too long.";
 
+// Formulas nested deeper than this (parentheses, calls, operands) fail to parse.
+inline constexpr int MaxNesting = 500;
+inline constexpr const char* NestingTooDeepMessage = "Formula nested too deeply.";
+
 }  // namespace Tessaval

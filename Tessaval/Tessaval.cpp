@@ -3,6 +3,7 @@
 #include "Tessaval/BinaryExpression.h"
 #include "Tessaval/BindingExpression.h"
 #include "Tessaval/FunctionExpression.h"
+#include "Tessaval/Limits.h"
 #include "Tessaval/Logical.h"
 #include "Tessaval/MathTrig.h"
 #include "Tessaval/NumberParser.h"
@@ -66,6 +67,7 @@ ExpressionPtr Tessaval::ParseTree(std::string_view expression, bool& isVolatile)
     _len = expression.size();
     _ptr = 0;
     _volatile = false;
+    _nesting = 0;
     GetToken();
     ExpressionPtr e = ParseCompare();
     if (_token.ID != TKID::END) Fail("Syntax error.");
@@ -221,6 +223,11 @@ ExpressionPtr Tessaval::Fold(ExpressionPtr e) {
 }
 
 ExpressionPtr Tessaval::ParseCompare() {
+    struct Nest {
+        int& depth;
+        ~Nest() { --depth; }
+    } nest{++_nesting};
+    if (_nesting > MaxNesting) Fail(NestingTooDeepMessage);
     ExpressionPtr x = ParseAddSub();
     while (_token.Type == TKTYPE::COMPARE) {
         TKID op = _token.ID;

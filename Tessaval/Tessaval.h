@@ -84,6 +84,7 @@ private:
     bool _optimize = true;
     std::unique_ptr<ExpressionCache> _cache;
     bool _volatile = false;  // the tree being parsed calls a volatile function
+    int _nesting = 0;        // ParseCompare calls on the stack
     static constexpr char _decimal = '.';
     static constexpr char _listSep = ',';
     static constexpr char _percent = '%';

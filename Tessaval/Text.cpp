@@ -57,7 +57,8 @@ void Text::Register(Tessaval& ce) {
     ce.RegisterFunction("UPPER", 1, [](const ExpressionList& p) { return Result(TextUtil::Upper(Arg(p, 0))); });
     ce.RegisterFunction("PROPER", 1, [](const ExpressionList& p) {
         std::u32string a = TextUtil::Lower(Arg(p, 0));
-        if (!a.empty()) a[0] = TextUtil::ToUpper(a[0]);
+        if (a.empty()) throw TessavalError("PROPER needs a non-empty text.");
+        a[0] = TextUtil::ToUpper(a[0]);
         return Result(a);
     });
     ce.RegisterFunction("T", 1, [](const ExpressionList& p) { return Value(p[0]->EvaluateText()); });

@@ -25,8 +25,19 @@ namespace Engine {
 namespace {
 
 std::atomic<bool> gSignalQuit{false};
+// A quit has been asked for (by a signal, or seen by the loop): a further signal does not wait for it.
+std::atomic<bool> gQuitPending{false};
 
-extern "C" void OnSignal(int) { gSignalQuit = true; }
+// SIGINT and SIGTERM ask for a quit at the next frame; a second one while that quit is pending ends
+// the process at once by the signal's default action (a hang inside a frame never sees the first).
+extern "C" void OnSignal(int sig) {
+    if (gQuitPending.exchange(true)) {
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+        return;
+    }
+    gSignalQuit = true;
+}
 
 // Puts every engine service back to its starting state, so a program can run again in one process.
 void ResetEngine() {
@@ -71,7 +82,10 @@ bool MainLoop::Frame() {
     SceneManager::SetInFrame(false);
 
     bool timeUp = settings_.seconds >= 0 && Time::UnscaledTimeSinceStart() + 1e-9 >= settings_.seconds;
-    if (Application::IsQuitRequested() || timeUp) return false;
+    if (Application::IsQuitRequested() || timeUp) {
+        gQuitPending = true;
+        return false;
+    }
 
     if (!Time::IsFixedStep()) {
         auto budget = std::chrono::duration<double>(1.0 / Application::TargetFrameRate());
@@ -153,6 +167,7 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& info) {
     settings.platformEvents = !o.headless && SdlEvents::Start();
 
     gSignalQuit = false;
+    gQuitPending = false;
     auto oldInt = std::signal(SIGINT, OnSignal);
     auto oldTerm = std::signal(SIGTERM, OnSignal);
 

@@ -7,6 +7,7 @@
 #include "Engine/Core/FrameHooks.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/KeyCode.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Runtime/AppEvents.h"
 
@@ -114,6 +115,10 @@ void Pump() {
         case SDL_MOUSEWHEEL:
             Input::QueueScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
             break;
+        // The window may have lost its picture.
+        case SDL_WINDOWEVENT:
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: Redraw::Request(); break;
         case SDL_APP_LOWMEMORY: AppEvents::LowMemory(); break;
         case SDL_APP_WILLENTERBACKGROUND: AppEvents::Pause(true); break;
         case SDL_APP_DIDENTERFOREGROUND: AppEvents::Pause(false); break;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/JsonNumber.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -42,7 +43,7 @@ void Get(const Json& j, const char* key, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
         if (it->is_boolean()) out = it->get<bool>();
     } else if constexpr (std::is_arithmetic_v<T>) {
-        if (it->is_number()) out = it->template get<T>();
+        if (it->is_number()) out = NumberAs<T>(*it);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (it->is_string()) out = it->get<std::string>();
     }
@@ -51,7 +52,7 @@ void Get(const Json& j, const char* key, T& out) {
 void GetVec(const Json& j, const char* key, Vector2& out) {
     auto it = j.find(key);
     if (it != j.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
-        out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        out = {NumberAs<float>((*it)[0]), NumberAs<float>((*it)[1])};
 }
 
 void GetColor(const Json& j, const char* key, Color& out) {
@@ -264,7 +265,8 @@ void UISystem::RegisterComponents() {
             bool numbers = true;
             for (auto& v : *it) numbers = numbers && v.is_number();
             if (numbers)
-                c.uvRect = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+                c.uvRect = {NumberAs<float>((*it)[0]), NumberAs<float>((*it)[1]), NumberAs<float>((*it)[2]),
+                             NumberAs<float>((*it)[3])};
         }
     });
     ComponentRegistry::Register<Label>("Label", [](Label& c, const Json& j, const SceneReadContext&) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Console.h"
+#include "Engine/Core/Redraw.h"
 
 namespace Engine::UI {
 
@@ -48,7 +49,11 @@ bool WindowRenderer::MakeTarget() {
         return false;
     }
     SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+    // The frame is opaque: copied to the window as it is.
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_RenderSetLogicalSize(Sdl(), width_, height_);
+    // The new target holds no picture yet.
+    Redraw::Request();
     return true;
 }
 

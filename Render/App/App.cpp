@@ -8,6 +8,7 @@
 
 #include "Engine/Core/Console.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/MainQueue.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/IO/AssetBundle.h"
@@ -127,6 +128,13 @@ void App::Init() {
 
 void App::Dispatcher(DispatchArgs args) {
     if (destroyed_ || !model) return;
+    ++dispatchDepth_;
+    struct Leave {
+        App& app;
+        ~Leave() {
+            if (--app.dispatchDepth_ == 0) app.chainPlayed_.clear();
+        }
+    } leave{*this};
     // ExitCgPlayback and a CG replay that leaves its CG hand the message back to the top.
     for (;;) {
         if (dispatching && !args.payload.force) {
@@ -157,6 +165,7 @@ void App::Dispatcher(DispatchArgs args) {
                     target = model->NextScene(target, true);
                 if (!IsBlank(target.uuid)) {
                     if (!isCgPlaying || model->CheckSceneInScene(currentCg, target)) {
+                        if (DeferMove(args, target)) return;
                         Play(target, args.payload);
                         return;
                     }
@@ -173,14 +182,15 @@ void App::Dispatcher(DispatchArgs args) {
             }
 
             case DispatchAction::Init: {
+                Game::Scene start;
+                start.seq = -1;
+                Game::Scene first = model->NextScene(start, true);
+                if (!IsBlank(first.uuid) && DeferMove(args, first)) return;
                 isCgPlaying = false;
                 sceneCanvas.reset();
                 currentScene = {};
                 StopAll("");
                 InstallDb(*model, true);
-                Game::Scene start;
-                start.seq = -1;
-                Game::Scene first = model->NextScene(start, true);
                 if (!IsBlank(first.uuid)) {
                     _homeSceneUuid = *first.uuid;
                     args.payload.Reset();
@@ -199,6 +209,20 @@ void App::Dispatcher(DispatchArgs args) {
                 return;
         }
     }
+}
+
+bool App::DeferMove(const DispatchArgs& args, const Game::Scene& target) {
+    constexpr int kInlineChain = 32;
+    const std::string uuid = Text(target.uuid);
+    const bool again = std::find(chainPlayed_.begin(), chainPlayed_.end(), uuid) != chainPlayed_.end();
+    if (dispatchDepth_ > 1 && (again || dispatchDepth_ > kInlineChain)) {
+        dispatching = false;
+        LogLog::Debug("scene.dispatcher: move to " + uuid + " waits for the next frame");
+        Engine::MainQueue::PostNextFrame(Guarded<>([args](App& a) { a.Dispatcher(args); }));
+        return true;
+    }
+    chainPlayed_.push_back(uuid);
+    return false;
 }
 
 void App::Play(const Game::Scene& nextScene, DispatchPayload payload) {
@@ -386,8 +410,11 @@ Component App::GetComponent(const std::string& key) {
 }
 
 void App::Subscribe(AbstractBaseScene& m) {
-    // RunPluginJob, Cg, Screen and Language are bound by the scene-model handlers; until they are
-    // built those delegates stay empty and their raisers find no handler.
+    // RunPluginJob is bound by the plugin handler; until it is built that delegate stays empty.
+    m.Cg = Guarded<const std::string&>([](App& a, const std::string& key) { a.CgHandler(key); });
+    m.Screen = Guarded<int, int, int>([](App& a, int type, int w, int h) { a.ScreenHandler(type, w, h); });
+    m.Language = Guarded<const std::string&, const std::string&>(
+        [](App& a, const std::string& action, const std::string& code) { a.LanguageHandler(action, code); });
     m.Next = Guarded<const DispatchArgs&>([](App& a, const DispatchArgs& args) { a.Dispatcher(args); });
     m.Exit = Guarded<>([](App& a) { a.OnExit(); });
     m.Error = [] { LogLog::Debug("Error"); };
@@ -412,11 +439,16 @@ void App::Update() {
     for (std::size_t i = 0; i < audios.size(); ++i)
         if (auto audio = audios[i]) audio->Update();
 
+    for (std::size_t i = 0; i < plugins.size(); ++i)
+        if (auto p = plugins[i]) ReportFailure(p->Update()).Detach();
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        if (auto s = scenes[i]) ReportFailure(s->Update()).Detach();
+}
+
+Engine::Task<void> App::ReportFailure(Engine::Task<void> update) {
+    // An update that fails, now or after a wait, is an error line; the frame's other updates run.
     try {
-        for (std::size_t i = 0; i < plugins.size(); ++i)
-            if (auto p = plugins[i]) p->Update().Detach();
-        for (std::size_t i = 0; i < scenes.size(); ++i)
-            if (auto s = scenes[i]) s->Update().Detach();
+        co_await update;
     } catch (const std::exception& e) {
         Engine::Console::Error(e.what());
     }

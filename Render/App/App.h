@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Task.h"
 #include "Render/Apis/StoreRender.h"
 #include "Render/App/Config.h"
 #include "Engine/Scene/Ref.h"
@@ -123,6 +124,8 @@ private:
                  const OptStr& exitTransitionSceneUuid);
     void MountedCleanUp(const std::string& uuid, const OptStr& exitTransitionSceneUuid);
     void Snapshot(const std::function<void(std::function<void()>)>& capture);
+    // The delegates the system commands raise (AppSysHandlers.cpp). A CG key outside the gallery does
+    // nothing; screen type 2 is a full-screen window, type 1 a window of the given size.
     // The plugin delegate: "open" or "close" a plugin of the game data.
     void PluginHandler(const std::string& pluginId, const Job& job, const JsonMap& parameters);
     void OpenPlugin(const Game::Scene& config, const Job& job, const JsonMap& parameters);
@@ -140,11 +143,21 @@ private:
     void StoreConfigArrived(int id, const Engine::Json& reply);
     void CgHandler(const std::string& key);
     void ScreenHandler(int type, int width, int height);
+    // Only "change": stores the language and re-renders every plugin and scene translated.
+    void LanguageHandler(const std::string& action, const std::string& code);
     // A function that runs `fn` on this App while it lives and is not destroyed.
     template <class... Args, class Fn>
     std::function<void(Args...)> Guarded(Fn fn);
 
+    // Whether a move to `target` raised inside a running dispatch chain waits for the next frame:
+    // it does when the chain already played that scene or runs too deep, so a story whose scenes
+    // move to each other without delay loops frame by frame instead of on one call stack.
+    bool DeferMove(const DispatchArgs& args, const Game::Scene& target);
+    static Engine::Task<void> ReportFailure(Engine::Task<void> update);
+
     bool destroyed_ = false;
+    int dispatchDepth_ = 0;                  // nested Dispatcher calls on the stack
+    std::vector<std::string> chainPlayed_;   // scenes played by the running dispatch chain
     std::vector<std::shared_ptr<ZoPlugin>> closingPlugins_;  // closed, not yet out of `plugins`
     struct MovedMenu {
         std::weak_ptr<ZoPlugin> plugin;

@@ -109,7 +109,12 @@ const Engine::Json& LocalDb::Load(const std::string& query) {
     if (const auto* cached = cacheDb_.Find(query)) return *cached;
     uncached_ = Engine::Json::object();
     if (!bound_) return uncached_;
-    auto text = Engine::Files::ReadText(FilePath(query));
+    const auto path = FilePath(query);
+    auto text = Engine::Files::ReadText(path);
+    if (!text && Engine::Files::Exists(path)) {
+        Engine::Console::Error(fmt::format("cannot read the database file {0} query={1}", path, query));
+        return uncached_;
+    }
     auto parsed = ParseContent(text ? *text : std::string(_defaultJsonStr));
     if (auto* error = std::get_if<std::string>(&parsed)) {
         Engine::Console::Error(fmt::format("{0} query={1}", *error, query));
@@ -140,19 +145,29 @@ void LocalDb::Delete(const std::string& query) {
 }
 
 void LocalDb::Destroy() {
+    // The story is left: its content is read again from its files, which stay bound until the next Init.
     cacheDb_.Destroy();
-    bound_ = false;  // the story is left: its files are not touched until the next Init
+}
+
+void LocalDb::Reset() {
+    cacheDb_.Destroy();
+    bound_ = false;
+    baseSavePath = Engine::Files::DataPath();
 }
 
 void LocalDb::WriteFile(const std::string& query, const Engine::Json& data) {
     const auto path = FilePath(query);
-    // A file that does not hold database content is kept once as <name>.bad before it is replaced,
-    // so the slots and settings in it can still be recovered.
-    if (auto old = Engine::Files::ReadText(path); old && std::holds_alternative<std::string>(ParseContent(*old))) {
-        const auto bad = path + ".bad";
-        if (!Engine::Files::Copy(path, bad))
-            throw std::runtime_error("cannot keep the damaged database file as " + bad);
-        Engine::Console::Error(fmt::format("damaged database file {0} kept as {1}", path, bad));
+    // A file that cannot be read or does not hold database content is kept once as <name>.bad
+    // before it is replaced, so the slots and settings in it can still be recovered.
+    if (Engine::Files::Exists(path)) {
+        const auto old = Engine::Files::ReadText(path);
+        if (!old || std::holds_alternative<std::string>(ParseContent(*old))) {
+            const auto bad = path + ".bad";
+            const char* what = old ? "damaged" : "unreadable";
+            if (!Engine::Files::Copy(path, bad))
+                throw std::runtime_error(fmt::format("cannot keep the {0} database file as {1}", what, bad));
+            Engine::Console::Error(fmt::format("{0} database file {1} kept as {2}", what, path, bad));
+        }
     }
     std::string text(kBom);
     text += data.dump(2, ' ', false, Engine::Json::error_handler_t::replace);

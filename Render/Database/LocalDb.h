@@ -38,8 +38,12 @@ public:
     void Insert(const std::string& query, const Engine::Json& data) override;
     void Update(const std::string& query, const Engine::Json& data) override;
     void Delete(const std::string& query) override;
-    // Forgets all cached content and the binding to the story; no file is written.
+    // Forgets all cached content; the store stays bound to the story until the next Init. No file
+    // is written.
     void Destroy() override;
+
+    // Back to the state before any Init: no content, no binding (a clean slate for tests).
+    void Reset();
 
     bool IsBound() const { return bound_; }
     std::string FilePath(const std::string& name) const;

@@ -33,24 +33,39 @@ Game::Scene Game::FindSceneByUuid(const OptStr& uuid) const {
     return {};
 }
 
+namespace {
+
+const Game::Scene* FindRecord(const std::vector<Game::Scene>* scenes, const OptStr& uuid) {
+    if (scenes)
+        for (const auto& scene : *scenes)
+            if (scene.uuid == uuid) return &scene;
+    return nullptr;
+}
+
+}  // namespace
+
 Game::Scene Game::NextScene(const Scene& scene, bool runFolder) const {
-    // Every scene the walk enters or leaves is recorded: a cyclic or self-parented tree would
-    // otherwise be walked for ever.
-    std::set<std::string> visited;
+    // The walk records every scene record it enters or leaves by identity, so a cyclic or
+    // self-parented tree ends instead of being walked for ever. A folder without uuid has no
+    // children: the scenes without parent are the top level, not its content.
+    const auto* scenes = staticData.scenes ? &*staticData.scenes : nullptr;
+    std::set<std::pair<const Scene*, bool>> visited;
+    const Scene* record = nullptr;  // the record `current` stands for, when it is one
     Scene current = scene;
     bool enter = runFolder;
     for (;;) {
-        const bool entering = enter && IsType(current, Constants::SCENE::FOLDER);
-        if (current.uuid && !visited.insert((entering ? "in:" : "after:") + *current.uuid).second) {
-            LogLog::Debug("NextScene stopped: the scene tree loops at " + *current.uuid);
+        const bool entering =
+            enter && IsType(current, Constants::SCENE::FOLDER) && !IsBlank(current.uuid);
+        if (record && !visited.emplace(record, entering).second) {
+            LogLog::Debug("NextScene stopped: the scene tree loops at " + TextOf(current.uuid));
             return {};
         }
         const OptStr parent = entering ? current.uuid : current.parent_uuid;
         const int position = entering ? 0 : current.seq + 1;
 
         const Scene* found = nullptr;
-        if (staticData.scenes)
-            for (const auto& candidate : *staticData.scenes)
+        if (scenes)
+            for (const auto& candidate : *scenes)
                 if (candidate.seq == position && candidate.parent_uuid == parent) {
                     found = &candidate;
                     break;
@@ -58,6 +73,7 @@ Game::Scene Game::NextScene(const Scene& scene, bool runFolder) const {
         if (found) {
             if (!IsType(*found, Constants::SCENE::FOLDER)) return *found;
             LogLog::Debug("NextScene Skip Folder");
+            record = found;
             current = *found;
             enter = true;
             continue;
@@ -67,18 +83,20 @@ Game::Scene Game::NextScene(const Scene& scene, bool runFolder) const {
             return {};
         }
         LogLog::Debug("not found next scene and not root yet, continue to find parent scene");
-        Scene parentScene = FindSceneByUuid(parent);
-        if (IsBlank(parentScene.uuid)) {
+        const Scene* parentScene = FindRecord(scenes, parent);
+        if (!parentScene) {
+            LogLog::Debug("FindSceneByUuid not found " + TextOf(parent));
             LogLog::Debug("parent scene not found");
             return {};
         }
-        Scene grandparent;
-        if (parentScene.parent_uuid) grandparent = FindSceneByUuid(parentScene.parent_uuid);
-        const bool branchContainer = !IsBlank(grandparent.uuid) &&
-                                     (IsType(grandparent, Constants::SCENE::OPTIONS) ||
-                                      IsType(grandparent, Constants::SCENE::IF));
+        const Scene* grandparent =
+            parentScene->parent_uuid ? FindRecord(scenes, parentScene->parent_uuid) : nullptr;
+        const bool branchContainer =
+            grandparent && !IsBlank(grandparent->uuid) &&
+            (IsType(*grandparent, Constants::SCENE::OPTIONS) || IsType(*grandparent, Constants::SCENE::IF));
         // Leaving a branch skips the other branches of its container.
-        current = branchContainer ? std::move(grandparent) : std::move(parentScene);
+        record = branchContainer ? grandparent : parentScene;
+        current = *record;
         enter = false;
     }
 }

@@ -56,6 +56,36 @@ bool FlagOrTrue(const OptStr& text) {
 
 namespace Fields {
 
+void CheckDepth(const Engine::Json& doc) {
+    struct Frame {
+        const Engine::Json* value;
+        Engine::Json::const_iterator next;
+        std::size_t index = 0;
+        std::string segment;  // this value's key or "[n]" within its parent
+    };
+    std::vector<Frame> stack;
+    if (doc.is_structured()) stack.push_back({&doc, doc.cbegin(), 0, {}});
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next == top.value->cend()) {
+            stack.pop_back();
+            continue;
+        }
+        const auto it = top.next++;
+        const std::size_t index = top.index++;
+        if (!it->is_structured()) continue;
+        std::string segment = top.value->is_object() ? it.key() : "[" + std::to_string(index) + "]";
+        if (static_cast<int>(stack.size()) >= kMaxDepth) {
+            GameDataError error("", "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            error = error.Within(segment);
+            for (auto f = stack.rbegin(); f != stack.rend(); ++f)
+                if (!f->segment.empty()) error = error.Within(f->segment);
+            throw error;
+        }
+        stack.push_back({&*it, it->cbegin(), 0, std::move(segment)});
+    }
+}
+
 // The invariant text of a scalar; none for null, objects and arrays.
 std::optional<std::string> ScalarText(const Engine::Json& v) {
     switch (v.type()) {

@@ -97,6 +97,10 @@ private:
 };
 
 [[noreturn]] void ThrowMismatch(const char* expected, const Engine::Json& got);
+// How deep objects and arrays may nest in game data; real stories stay far below it.
+inline constexpr int kMaxDepth = 512;
+// Throws GameDataError naming the first value nested deeper than kMaxDepth (walks without recursion).
+void CheckDepth(const Engine::Json& doc);
 // The invariant text of a text, number or boolean ("1", "0.5", "True"); none for other values.
 std::optional<std::string> ScalarText(const Engine::Json& v);
 
@@ -324,9 +328,11 @@ struct ObjectListCodec {
 
 }  // namespace Fields
 
-// Reads a record (or list, map...) from JSON by the game-data reading rules; throws GameDataError.
+// Reads a record (or list, map...) from JSON by the game-data reading rules; throws GameDataError,
+// also for JSON nested too deep to read.
 template <class T>
 T FromJson(const Engine::Json& json) {
+    Fields::CheckDepth(json);
     T out{};
     Fields::Codec<T>::Read(out, json);
     return out;

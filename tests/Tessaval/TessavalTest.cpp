@@ -81,6 +81,29 @@ TEST(Tessaval, ParsingPrecedenceAndErrors) {
     });
 }
 
+TEST(Tessaval, NestingBeyondTheBoundFails) {
+    struct Nested {
+        const char* open;
+        int depth;
+        const char* close;
+        const char* expected;
+    } cases[] = {
+        {"(", 400, ")", "1"},
+        {"ABS(", 400, ")", "1"},
+        {"(", 20000, ")", "error: Formula nested too deeply."},
+        {"SUM(2,", 20000, ")", "error: Formula nested too deeply."},
+        {"(", 20000, "", "error: Formula nested too deeply."},  // unbalanced as well
+    };
+    Tessaval::Tessaval ce;
+    for (const Nested& c : cases) {
+        std::string text = "=";
+        for (int i = 0; i < c.depth; ++i) text += c.open;
+        text += "1";
+        for (int i = 0; i < c.depth; ++i) text += c.close;
+        EXPECT_EQ(EvalText(ce, text), c.expected) << c.open << " x " << c.depth;
+    }
+}
+
 TEST(Tessaval, ComparisonsConvertTheRightSide) {
     RunTable({
         {"=1<>2", "True"},
@@ -215,7 +238,7 @@ TEST(Tessaval, Text) {
         {"=LOWER(\"\xC3\x89T\xC3\xA9\")", "\xC3\xA9t\xC3\xA9"},
         {"=UPPER(\"stra\xC3\x9F" "e \xCE\xB1\")", "STRA\xC3\x9F" "E \xCE\x91"},
         {"=PROPER(\"hELLO wORLD\")", "Hello world"},
-        {"=PROPER(\"\")", ""},
+        {"=PROPER(\"\")", "error: PROPER needs a non-empty text."},
         {"=T(12)", "12"},
         {"=TRIM(\"  a b \t\")", "a b"},
         {"=VALUE(\" -1,234.5e1 \")", "-12345"},

@@ -10,6 +10,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for program in korvanta-player korvanta; do
   bin="$build/$program"
   [ -x "$bin" ] || fail "$bin is not built"
+  # FFmpeg is opened when media first needs it, not loaded at start.
+  if ldd "$bin" | grep -E "lib(avformat|avcodec|avutil|swscale|swresample)\.so"; then fail "$program links FFmpeg"; fi
 
   # One second of 33 ms frames, a data folder that does not exist yet, a log file.
   start=$(date +%s)

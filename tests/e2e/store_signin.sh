@@ -10,7 +10,7 @@ fixtures=$source_dir/tests/fixtures/e2e/store_signin
 platform_dir=$source_dir/tests/platform
 if ! command -v node > /dev/null || [ ! -d "$platform_dir/node_modules/graphql-http" ]; then
   [ -n "${CI:-}" ] && fail "node or the double's npm packages are missing (scripts/setup.sh)"
-  echo "skipped: node or tests/platform/node_modules missing"; exit 0
+  echo "skipped: node or tests/platform/node_modules missing"; exit 77
 fi
 
 node "$platform_dir/server.js" --port 0 --fixture "$fixtures/platform.json" --log "$work/requests.jsonl" \

@@ -16,6 +16,7 @@
 //   "times":   N                       the entry serves N requests, then is passed over
 //   "delayMs": N                       the whole reply waits N ms (a client time-out)
 //   "status":  S, "body": B            the whole reply is HTTP status S with body B (text or JSON)
+//   "headers": {name: value}           more headers of that reply (a redirect's Location)
 //   "error":   MESSAGE, "code": C      the field fails: a refusal with errors[0].message = MESSAGE
 //   "data":    VALUE                   the field's value
 // A field without an entry resolves to null (ping, echo, requestHeaders and fail answer by themselves).
@@ -226,7 +227,7 @@ function graphqlHandler(operations, fixture, log) {
     const failing = entries.find((e) => e.status !== undefined);
     if (failing) {
       const out = failing.body === undefined ? '' : typeof failing.body === 'string' ? failing.body : JSON.stringify(failing.body);
-      res.writeHead(Number(failing.status), { 'content-type': 'application/json; charset=utf-8' });
+      res.writeHead(Number(failing.status), { 'content-type': 'application/json; charset=utf-8', ...(failing.headers || {}) });
       res.end(out);
       return;
     }

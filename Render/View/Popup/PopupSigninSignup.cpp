@@ -50,7 +50,7 @@ PopupSigninSignup* PopupSigninSignup::Singleton() {
 }
 
 bool PopupSigninSignup::IsShown() {
-    auto* popup = _singleton.Get() ? _singleton.Get() : Singleton();
+    auto* popup = Singleton();
     return popup && popup->isActive;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -46,15 +48,35 @@ constexpr double kPollMilliseconds = 100;
 constexpr std::size_t kMaxCacheName = 120;
 constexpr std::size_t kMaxKeptExtension = 16;
 
-struct WorkerWrites {
+// One worker thread writes the cache files, from a short queue; writes beyond it are left out (the
+// next load downloads again). Its state is never destroyed, so the thread never outlives it.
+struct CacheWriter {
+    static constexpr std::size_t kMaxQueued = 16;
     std::mutex mutex;
-    std::condition_variable done;
-    int pending = 0;
+    std::condition_variable wake, idle;
+    std::deque<std::pair<std::string, std::vector<std::uint8_t>>> queue;
+    bool busy = false;
+    bool started = false;
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return !queue.empty(); });
+            auto [path, bytes] = std::move(queue.front());
+            queue.pop_front();
+            busy = true;
+            lock.unlock();
+            Engine::Files::WriteBytes(path, bytes);
+            lock.lock();
+            busy = false;
+            if (queue.empty()) idle.notify_all();
+        }
+    }
 };
 
-WorkerWrites& Writes() {
-    static WorkerWrites writes;
-    return writes;
+CacheWriter& Writer() {
+    static CacheWriter* writer = new CacheWriter;
+    return *writer;
 }
 
 std::uint64_t Fnv1a(std::string_view text) {
@@ -255,12 +277,13 @@ std::vector<Request::SpritePtr> Request::CutFrames(const std::shared_ptr<Engine:
         if (auto whole = Engine::Sprite::FromTexture(texture)) sprites.push_back(whole);
         return sprites;
     }
-    const int width = texture->Width(), height = texture->Height();
+    // 64-bit: the bundle's numbers may be anywhere in the int range.
+    const std::int64_t width = texture->Width(), height = texture->Height();
     for (const auto& [name, entry] : *config.frames) {
         const AnimationSize& f = entry.frame;
-        const int x0 = f.x, y0 = height - f.y - f.h, x1 = x0 + f.w, y1 = y0 + f.h;
-        const int cx0 = std::max(x0, 0), cy0 = std::max(y0, 0);
-        const int cx1 = std::min(x1, width), cy1 = std::min(y1, height);
+        const std::int64_t x0 = f.x, y0 = height - f.y - f.h, x1 = x0 + f.w, y1 = y0 + f.h;
+        const std::int64_t cx0 = std::max<std::int64_t>(x0, 0), cy0 = std::max<std::int64_t>(y0, 0);
+        const std::int64_t cx1 = std::min(x1, width), cy1 = std::min(y1, height);
         if (cx1 <= cx0 || cy1 <= cy0) {
             Engine::Console::Warning(fmt::format("Sprite sheet frame \"{0}\" lies outside the {1}x{2} texture: left out",
                                                  name, width, height));
@@ -269,7 +292,9 @@ std::vector<Request::SpritePtr> Request::CutFrames(const std::shared_ptr<Engine:
         if (cx0 != x0 || cy0 != y0 || cx1 != x1 || cy1 != y1)
             Engine::Console::Warning(fmt::format("Sprite sheet frame \"{0}\" reaches outside the {1}x{2} texture: clipped",
                                                  name, width, height));
-        sprites.push_back(Engine::Sprite::Create(texture, {cx0, cy0, cx1 - cx0, cy1 - cy0}, 0.5f, 0.5f));
+        const auto rect = [](std::int64_t v) { return static_cast<int>(v); };  // within the texture now
+        sprites.push_back(Engine::Sprite::Create(
+            texture, {rect(cx0), rect(cy0), rect(cx1 - cx0), rect(cy1 - cy0)}, 0.5f, 0.5f));
         sprites.back()->SetName(name);
     }
     return sprites;
@@ -334,33 +359,34 @@ void Request::SaveSpriteToFileAsync(const std::string& filePath, const SpritePtr
 
 void Request::SaveBytesToFileAsync(const std::string& filePath, std::vector<std::uint8_t> bytes) {
     if (filePath.empty()) return;
-    WorkerWrites& writes = Writes();
-    {
-        std::lock_guard lock(writes.mutex);
-        ++writes.pending;
-    }
-    auto finish = [&writes] {
-        {
-            std::lock_guard lock(writes.mutex);
-            --writes.pending;
+    CacheWriter& writer = Writer();
+    std::lock_guard lock(writer.mutex);
+    if (writer.queue.size() >= CacheWriter::kMaxQueued) return;
+    if (!writer.started) {
+        try {
+            std::thread([&writer] { writer.Run(); }).detach();
+        } catch (const std::system_error&) {
+            return;  // no worker to be had: the write is left out
         }
-        writes.done.notify_all();
-    };
-    try {
-        std::thread([filePath, bytes = std::move(bytes), finish]() {
-            Engine::Files::WriteBytes(filePath, bytes);
-            finish();
-        }).detach();
-    } catch (const std::system_error&) {
-        // No worker to be had: the write is left out, the next load downloads again.
-        finish();
+        writer.started = true;
     }
+    writer.queue.emplace_back(filePath, std::move(bytes));
+    writer.wake.notify_one();
 }
 
 void Request::WaitForCacheWrites() {
-    WorkerWrites& writes = Writes();
-    std::unique_lock lock(writes.mutex);
-    writes.done.wait(lock, [&writes] { return writes.pending == 0; });
+    CacheWriter& writer = Writer();
+    std::unique_lock lock(writer.mutex);
+    writer.idle.wait(lock, [&writer] { return writer.queue.empty() && !writer.busy; });
+}
+
+bool Request::WaitForCacheWrites(std::chrono::milliseconds bound) {
+    CacheWriter& writer = Writer();
+    std::unique_lock lock(writer.mutex);
+    const bool done = writer.idle.wait_for(lock, bound, [&writer] { return writer.queue.empty() && !writer.busy; });
+    // What has not started by then is dropped; a write under way finishes whole or leaves no file.
+    writer.queue.clear();
+    return done;
 }
 
 }  // namespace Render

@@ -7,6 +7,7 @@
 // Callbacks run on the main thread: within the call when the result is at hand (blank address,
 // Base64, bundle, fresh cache file, unfilled template), later when a download ends. A loader never
 // keeps its caller alive: a callback that reaches back into an element must check that it lives.
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -95,11 +96,15 @@ public:
     // as raw sound (ConvertBytesToClip). `name` is a file name, for the clip and the log.
     static std::shared_ptr<Engine::AudioClip> ClipFromCacheBytes(const std::string& name,
                                                                  std::vector<std::uint8_t> bytes);
-    // Encodes the sprite's texture as PNG here, then writes the file on a worker thread.
+    // Encodes the sprite's texture as PNG here, then writes the file on the cache worker.
     static void SaveSpriteToFileAsync(const std::string& filePath, const SpritePtr& sprite);
+    // Queues the write for the one cache worker; left out when its short queue is full.
     static void SaveBytesToFileAsync(const std::string& filePath, std::vector<std::uint8_t> bytes);
-    // Blocks until every worker write has finished (shutdown, tests).
+    // Blocks until the worker has written everything queued (tests).
     static void WaitForCacheWrites();
+    // At quit: waits at most `bound` for the queued writes, then drops those not started. True when
+    // all were written.
+    static bool WaitForCacheWrites(std::chrono::milliseconds bound);
 
     // Address rules.
     static bool IsFullUrl(const std::string& url);           // starts with "http:" or "https:"

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "Engine/Core/Application.h"
 #include "Engine/Core/FrameHooks.h"
 #include "Engine/Core/Input.h"
@@ -150,3 +155,43 @@ TEST_F(ProgramTest, HooksRunInFrameOrder) {
 }
 
 }  // namespace
+
+// Runs the program in a child process whose frame hook raises `signals` SIGTERMs at frame 3 and
+// then, when `hang`, never returns; the child exits 0 after a normal quit. Returns the wait status.
+int RunSignalledChild(const std::string& contentDir, const std::string& dataDir, int signals, bool hang) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(10);  // a child still running then is killed by SIGALRM instead
+        std::vector<std::string> args = {"p", "--headless", "--fixed-step", "10", "--seconds", "5",
+                                         "--content-dir", contentDir, "--data-dir", dataDir};
+        std::vector<const char*> argv;
+        for (auto& a : args) argv.push_back(a.c_str());
+        Engine::ProgramInfo info;
+        info.name = "p";
+        info.startScene = "Host";
+        info.install = [=] {
+            Engine::FrameHooks::Add(Engine::FramePhase::Input, [=] {
+                if (Engine::Time::FrameCount() != 3) return;
+                for (int i = 0; i < signals; ++i) raise(SIGTERM);
+                while (hang) pause();
+            });
+        };
+        const int code = Engine::RunProgram(static_cast<int>(argv.size()), argv.data(), info);
+        _exit(code == 0 && Engine::Time::FrameCount() < 10 ? 0 : 3);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+TEST_F(ProgramTest, OneSignalQuitsAtTheNextFrameASecondEndsTheProcessAtOnce) {
+    const std::string data = (data_.Path() / "d").string();
+    const int quit = RunSignalledChild(content_.Str(), data, 1, false);
+    ASSERT_TRUE(WIFEXITED(quit)) << quit;
+    EXPECT_EQ(WEXITSTATUS(quit), 0);
+
+    // Stuck inside a frame: the first signal waits for the frame's end, the second ends the process.
+    const int killed = RunSignalledChild(content_.Str(), data, 2, true);
+    ASSERT_TRUE(WIFSIGNALED(killed)) << killed;
+    EXPECT_EQ(WTERMSIG(killed), SIGTERM);
+}

@@ -200,6 +200,30 @@ TEST_F(GraphqlTransportTest, ResendsFailuresBelow200OrAbove400UpToTheBound) {
     EXPECT_EQ(lines, 2);
 }
 
+TEST_F(GraphqlTransportTest, ARedirectAwayFromTheEndpointIsNotFollowed) {
+    KORV_REQUIRE_PLATFORM_DOUBLE();
+    TestSupport::PlatformDouble elsewhere(Json{{"operations", {{"getStoreConfig", {{"data", {{"sign", Json::object()}}}}}}}});
+    ASSERT_TRUE(elsewhere.Started());
+    StartDouble({{"operations",
+                  {{"getStoreConfig", {{"status", 307}, {"headers", {{"Location", elsewhere.Url("/graphql")}}}}}}}});
+    EXPECT_EQ(Run(Request::GetStoreConfig(7, "render")).result, Json::object());
+    EXPECT_EQ(double_->Requests().size(), 1u);
+    EXPECT_TRUE(elsewhere.Requests().empty()) << "the reply comes from the configured endpoint only";
+}
+
+TEST_F(GraphqlTransportTest, TheDoubleTakesVariablesAsTheClientsSendThem) {
+    KORV_REQUIRE_PLATFORM_DOUBLE();
+    StartDouble({{"operations",
+                  {{"findStore", {{"when", {{"platform_key", "korvanta"}}}, {"data", {{"list", {{{"id", 3}}}}}}}}}}});
+    // A single value for a list-typed variable, and a variable the document does not declare.
+    const Json body = {{"query", "query ($id: [UInt!], $platform_key: [String!]) {\n"
+                                 "  findStore(id: $id, platform_key: $platform_key) { list { id } }\n}"},
+                       {"variables", {{"id", 3}, {"platform_key", "korvanta"}, {"uuid", "not-declared"}}}};
+    auto out = Run(Request::GraphqlApiAsync(body, std::nullopt));
+    ASSERT_FALSE(out.failed) << out.error;
+    EXPECT_EQ(*out.result, Json({{"code", "0"}, {"data", {{"findStore", {{"list", {{{"id", 3}}}}}}}}}));
+}
+
 TEST_F(GraphqlTransportTest, ASlowReplyTimesOut) {
     KORV_REQUIRE_PLATFORM_DOUBLE();
     StartDouble({{"operations", {{"getStoreConfig", {{"delayMs", 7000}, {"data", kStoreConfig}}}}}}, 0);

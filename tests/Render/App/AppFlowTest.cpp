@@ -193,6 +193,28 @@ TEST_F(AppFlowTest, AForcedDispatchDuringALeavingStageEntersOnlyTheNewestScene) 
     Render::ZoJobFactory::Unregister("slowLeave");
 }
 
+// A scene update that fails reaches the frame's update as an error line, not as an unobserved task.
+TEST_F(AppFlowTest, FailedUpdatesAreReportedAndTheOthersRun) {
+    WriteBundle(Game(Json::array({ClickScene("s1", 0), ClickScene("s2", 1)})));
+    Start();
+    App* app = CurrentApp();
+    ASSERT_NE(app, nullptr);
+    Frames(3);
+    // Autoplay without delay makes the next update move on, through a delegate that fails here.
+    Render::Db::Set("sys.env.autoplayDelay.1", 0);
+    Render::Db::Set("sys.env.autoplay.1", 1);
+    app->sceneCanvas->model->Next = [](const DispatchArgs&) { throw std::runtime_error("update failed here"); };
+
+    TestSupport::ConsoleCapture console;
+    app->Update();
+    int reported = 0;
+    for (const auto& line : console.Lines()) {
+        EXPECT_EQ(line.find("Unobserved"), std::string::npos) << line;
+        if (line.find("update failed here") != std::string::npos) ++reported;
+    }
+    EXPECT_EQ(reported, 1);
+}
+
 // Delegates and hooks handed out before Destroy find the App gone afterwards.
 TEST_F(AppFlowTest, NothingMovesAfterDestroy) {
     WriteBundle(Game(Json::array({ClickScene("s1", 0), ClickScene("s2", 1)})));

@@ -93,16 +93,6 @@ protected:
         auto p = CurrentApp()->FindPluginByUuid(id);
         return p && p->_sceneViewObj ? p->_sceneViewObj->GetCanvas()->SortingOrder() : -1;
     }
-    // Frames (with real time for the network) until `done` holds, at most 15 s.
-    template <class Pred>
-    bool FramesUntil(Pred done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
     static int Count(const std::string& entry) {
         return static_cast<int>(std::count(SceneTests::JobLog().begin(), SceneTests::JobLog().end(), entry));
     }

@@ -10,10 +10,10 @@ class DbFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Files::SetDataPath(DataDir());
-        Render::Database::LocalDb::Singleton().Destroy();
+        Render::Database::LocalDb::Singleton().Reset();
         Render::Database::LocalDb::Init("story");
     }
-    void TearDown() override { Render::Database::LocalDb::Singleton().Destroy(); }
+    void TearDown() override { Render::Database::LocalDb::Singleton().Reset(); }
 
     std::string DataDir() const { return (tmp_.Path() / "data").string(); }
     std::filesystem::path DataFile(const std::string& name) const { return tmp_.Path() / "data" / name; }

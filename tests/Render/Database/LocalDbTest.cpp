@@ -1,3 +1,8 @@
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <regex>
 
 #include "Render/Database/DataAccessObject.h"
@@ -114,11 +119,45 @@ TEST_F(LocalDbFile, DamagedFileIsKeptOnceBeforeTheNextSave) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_F(LocalDbFile, DestroyForgetsTheContentButKeepsTheStory) {
+    WriteFile(DataFile("story-sys"), R"({"env": [{"id": 1, "language": "fr"}]})");
+    LocalDb::Set("sys", Json{{"env", {{{"id", 1}, {"language", "en"}}}}});
+    LocalDb::Singleton().Destroy();
+    EXPECT_TRUE(LocalDb::Singleton().IsBound());
+    EXPECT_EQ(LocalDb::Get("sys"), (Json{{"env", {{{"id", 1}, {"language", "fr"}}}}}));  // the file again
+}
+
+// A file that exists but cannot be opened, even by root: a socket in its place.
+void MakeUnreadable(const std::filesystem::path& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(path.string().size(), sizeof(addr.sun_path));
+    std::strcpy(addr.sun_path, path.c_str());
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    close(fd);
+}
+
+TEST_F(LocalDbFile, UnreadableFileIsReportedAndNeverOverwrittenWithoutACopy) {
+    std::filesystem::create_directories(DataFile(""));
+    MakeUnreadable(DataFile("story-sys"));
+    TestSupport::ConsoleCapture log;
+    EXPECT_EQ(LocalDb::Get("sys"), Json::object());
+    EXPECT_TRUE(log.Contains("cannot read the database file"));
+    Render::Sys::GameLog().InsertOne({{"title", "t"}});
+
+    // The copy cannot be made either: the save is refused and the file stays as it was.
+    EXPECT_THROW(LocalDb::Singleton().Save("sys"), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::is_socket(DataFile("story-sys")));
+    EXPECT_FALSE(std::filesystem::exists(DataFile("story-sys.bad")));
+}
+
 TEST_F(LocalDbFile, NothingIsReadOrWrittenBeforeInit) {
     // Before any Init the file would lie beside the data folder.
     const auto beside = Root() / "data-sys";
     WriteFile(beside, R"({"env": [{"id": 1, "language": "fr"}]})");
-    LocalDb::Singleton().Destroy();
+    LocalDb::Singleton().Reset();
     EXPECT_EQ(LocalDb::Get("sys"), Json::object());
     DataAccessObject logs("game_log");
     logs.dbName = "sys";

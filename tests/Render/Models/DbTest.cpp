@@ -276,6 +276,11 @@ TEST_F(DbStore, LanguageLivesInTheEnvRow) {
     EXPECT_EQ(Render::Sys::Env().Count(), 1u);
     EXPECT_EQ(Value("sys.env.selectLanguage.1"), "en");
 
+    // When the story is left its saved env row still answers (the store front reads it).
+    LocalDb::Singleton().Save("sys");
+    LocalDb::Singleton().Destroy();
+    EXPECT_EQ(Db::GetLanguage(), "en");
+
     Render::Sys::Env().Set(Json::array({{{"id", 1}}}));
     EXPECT_EQ(Db::GetLanguage(), "");
 }

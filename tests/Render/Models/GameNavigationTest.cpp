@@ -99,6 +99,23 @@ TEST_F(GameNavigation, EmptyAndNestedFoldersAndTheFirstScene) {
     EXPECT_TRUE(console.Contains("FindSceneByUuid not found ghost"));
 }
 
+TEST_F(GameNavigation, FoldersWithoutUuidAreEmpty) {
+    // Scenes without parent are the top level, never the content of a folder without uuid.
+    Game game = Make(R"([
+        {"name": "no uuid", "type": "folder", "seq": 0},
+        {"uuid": "a", "type": "default", "seq": 1},
+        {"uuid": "F", "type": "folder", "seq": 2},
+        {"name": "inner, no uuid", "type": "folder", "seq": 0, "parent_uuid": "F"},
+        {"uuid": "b", "type": "default", "seq": 1, "parent_uuid": "F"},
+        {"uuid": "c", "type": "default", "seq": 3}
+    ])");
+    EXPECT_EQ(First(game), "a");
+    EXPECT_EQ(NextOf(game, "a"), "b");
+    EXPECT_EQ(NextOf(game, "b"), "c");
+    Game alone = Make(R"([{"type": "folder", "seq": 0}])");
+    EXPECT_FALSE(First(alone));
+}
+
 TEST_F(GameNavigation, CyclicTreesEndTheWalk) {
     struct Case {
         const char* scenes;

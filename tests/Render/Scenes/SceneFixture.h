@@ -107,7 +107,7 @@ protected:
         Engine::UI::EventSystem::Reset();
         Engine::Files::SetDataPath((tmp_.Path() / "data").string());
         Engine::Files::SetContentPath((TestSupport::SourceDir() / "content").string());
-        Database::LocalDb::Singleton().Destroy();
+        Database::LocalDb::Singleton().Reset();
         Database::LocalDb::Init("story");
         LogLog::enableDebug = true;
         Engine::SceneManager::GetActiveScene();
@@ -125,7 +125,7 @@ protected:
         Engine::SceneManager::Reset();
         Engine::MainQueue::Clear();
         Engine::Time::Reset();
-        Database::LocalDb::Singleton().Destroy();
+        Database::LocalDb::Singleton().Reset();
         LogLog::enableDebug = false;
         JobLog().clear();
     }

@@ -216,3 +216,25 @@ TEST(RecordWriting, NoTableHasTwoKeysEqualIgnoringCase) {
     ExpectKeysDistinctIgnoringCase<Component>("Component");
     ExpectKeysDistinctIgnoringCase<AppMaterialUploadMeta>("AppMaterialUploadMeta");
 }
+
+TEST(RecordReading, NestingBeyondTheBoundFailsNamingThePath) {
+    // Jobs in packs, `depth` levels deep under the first scene's mounted list.
+    const auto nested = [](int depth) {
+        std::string jobs = R"({"type": "audio"})";
+        for (int i = 0; i < depth; ++i) jobs = R"({"type": "pack", "jobs": [)" + jobs + "]}";
+        return R"({"scenes": [{"uuid": "s", "mounted": [)" + jobs + "]}]}";
+    };
+    const Root fine = Root::Parse(nested(200));
+    EXPECT_EQ(fine.scenes->at(0).mounted->at(0).jobs->at(0).type, "pack");
+
+    try {
+        Root::Parse(nested(5000));
+        FAIL() << "no error";
+    } catch (const GameDataError& e) {
+        EXPECT_EQ(e.Path().rfind("scenes[0].mounted[0].jobs[0].jobs[0]", 0), 0u) << e.Path().substr(0, 80);
+        EXPECT_NE(e.Problem().find("nested deeper than"), std::string::npos);
+    }
+    // A value of free JSON (props) is bounded the same way.
+    std::string deepArray = std::string(3000, '[') + std::string(3000, ']');
+    EXPECT_THROW(Root::Parse(R"({"scenes": [{"uuid": "s", "props": {"p": )" + deepArray + "}}]}"), GameDataError);
+}

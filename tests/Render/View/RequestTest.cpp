@@ -231,6 +231,28 @@ TEST_F(RequestTest, CacheFilesAreFreshBelowSevenDays) {
     EXPECT_EQ(Engine::Texture::Decode(*Engine::Files::ReadBytes(cache))->Width(), 3);
 }
 
+TEST_F(RequestTest, CacheWritesGoThroughOneShortQueueAndEachFileIsWholeOrAbsent) {
+    const std::string folder = Request::CacheFolder();
+    const std::vector<std::uint8_t> bytes(4 << 20, 0x5a);
+    for (int i = 0; i < 40; ++i) Request::SaveBytesToFileAsync(folder + "/big" + std::to_string(i), bytes);
+    // The quit's short wait drops what has not started; the write under way finishes whole.
+    Request::WaitForCacheWrites(std::chrono::milliseconds(0));
+    Request::WaitForCacheWrites();
+    int written = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++written;
+        EXPECT_EQ(entry.path().filename().string().rfind("big", 0), 0u) << entry.path();  // no temporary left
+        EXPECT_EQ(std::filesystem::file_size(entry.path()), bytes.size()) << entry.path();
+    }
+    EXPECT_GE(written, 1);
+    EXPECT_LE(written, 17);  // the queue holds 16 besides the write under way
+
+    // With time to spare every queued write lands.
+    for (int i = 0; i < 3; ++i) Request::SaveBytesToFileAsync(folder + "/small" + std::to_string(i), {1, 2, 3});
+    EXPECT_TRUE(Request::WaitForCacheWrites(std::chrono::milliseconds(5000)));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Engine::Files::Exists(folder + "/small" + std::to_string(i)));
+}
+
 TEST_F(RequestTest, FailedOrUnreadableDownloadsGiveTheEmptySpriteAndNoCacheFile) {
     struct Case {
         const char* path;
@@ -306,6 +328,15 @@ TEST_F(RequestTest, SheetFramesAreCutFromTheTopInTableOrder) {
     EXPECT_EQ(RectOf(clipped[1]), (Engine::SpriteRect{0, 248, 8, 8}));
     EXPECT_TRUE(console.Contains("\"edge\" reaches outside the 256x256 texture"));
     EXPECT_TRUE(console.Contains("\"off\" lies outside the 256x256 texture"));
+
+    // Numbers whose sums overflow 32 bits are out of range, not wrapped into the texture.
+    constexpr int kMax = 2147483647, kMin = -2147483647 - 1;
+    auto huge = Request::CutFrames(texture, Sheet({{"wide", Frame(kMax, 0, kMax, 8)}, {"up", Frame(0, kMin, 8, kMax)},
+                                                   {"long", Frame(10, 0, kMax, 8)}, {"neg", Frame(kMin, kMin, kMax, kMax)}}));
+    ASSERT_EQ(huge.size(), 1u);
+    EXPECT_EQ(RectOf(huge[0]), (Engine::SpriteRect{10, 248, 246, 8}));  // clipped, not wrapped
+    EXPECT_TRUE(console.Contains("\"wide\" lies outside the 256x256 texture"));
+    EXPECT_TRUE(console.Contains("\"up\" lies outside the 256x256 texture"));
 }
 
 TEST_F(RequestTest, SheetUsesTheMaterialTableAndTheBundle) {

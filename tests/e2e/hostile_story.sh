@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Hostile stories that a story editor or a damaged download can produce: the player neither hangs nor
+# crashes on them. A folder without uuid is an empty folder; scenes that move to themselves or to each
+# other without delay loop frame by frame and still quit on request; nesting too deep in game.json
+# refuses the start; a formula nested too deep fails alone; an unreadable database file is not overwritten.
+source "$(dirname "$0")/lib/common.sh"
+fixtures=$source_dir/tests/fixtures/e2e/hostile
+python3 "$fixtures/make_games.py" "$work"
+
+make_content() {  # NAME: a content folder with the fixture settings and NAME's game bundle
+  local dir=$work/$1
+  cp -r "$content" "$dir"
+  cp "$source_dir/tests/fixtures/e2e/player/settings.json" "$dir/settings.json"
+  bundle_game_json "$work/$1-game.json" "$dir/android.ab"
+  echo "$dir"
+}
+run() {  # NAME SECONDS [SCRIPT]: a headless run on NAME's content, its own data folder and log
+  local name=$1 seconds=$2 script=${3:-}
+  local args=(--headless --fixed-step 33 --seconds "$seconds" --content-dir "$(make_content "$name")"
+              --data-dir "$work/$name-data" --log "$work/$name.log")
+  [ -n "$script" ] && args+=(--script "$script")
+  timeout 60 "$player" "${args[@]}" > "$work/$name.out" 2>&1 || fail "$name: exit $?: $(tail -5 "$work/$name.out")"
+}
+history() {  # NAME: the scene uuids of the history rows, space-separated
+  python3 - "$work/$1-data/e2e-$1-sys" <<'PY'
+import json, sys
+print(" ".join(r["uuid"] for r in json.load(open(sys.argv[1], encoding="utf-8-sig")).get("game_log", [])))
+PY
+}
+
+# 1. A top-level folder without uuid comes first: the story plays the scenes after it.
+run nouuid 2
+[ "$(history nouuid)" = "a b" ] || fail "nouuid: history $(history nouuid)"
+grep -q "GAME OVER" "$work/nouuid.log" || fail "nouuid: the story did not end"
+
+# 2. A scene that moves to itself and two scenes that move to each other while they start, no delay:
+#    a move back to a scene of the same chain waits for the next frame, so a dump still comes out and
+#    a scripted quit ends the run at 1.5 s (each chain used to nest until the stack overflowed).
+for name in self pingpong; do
+  cat > "$work/$name.jsonl" <<JSONL
+{"at":1000,"do":"dump","file":"$work/$name-dump.json"}
+{"at":1500,"do":"quit"}
+JSONL
+  run "$name" 20 "$work/$name.jsonl"
+  [ -s "$work/$name-dump.json" ] || fail "$name: no dump while the story loops"
+  grep -Eq "Application ending after 1\.[5-6]" "$work/$name.log" || fail "$name: the quit was not taken at 1.5 s: $(grep 'Application ending' "$work/$name.log")"
+  moves=$(grep -c "waits for the next frame" "$work/$name.log" || true)
+  [ "$moves" -ge 20 ] || fail "$name: the story did not keep looping frame by frame ($moves deferred moves)"
+done
+grep -q "move to pong waits" "$work/pingpong.log" && fail "pingpong: the first move of the chain was deferred"
+grep -q "move to ping waits" "$work/pingpong.log" || fail "pingpong: the move back was not deferred"
+
+# 3. Packs nested 5,000 deep: the story refuses to start, naming where, and the run ends cleanly.
+run nesting 1
+grep -q "The story could not start: game data at scenes\[0\].mounted\[0\].jobs\[0\]" "$work/nesting.log" ||
+  fail "nesting: no could-not-start line naming the path: $(grep -m1 'could not' "$work/nesting.log" | cut -c1-200)"
+grep -q "nested deeper than" "$work/nesting.log" || fail "nesting: the reason is missing"
+
+# 4. A move delay whose formula nests 20,000 deep: an error line, and the story goes on.
+run formula 2
+[ "$(history formula)" = "deep after" ] || fail "formula: history $(history formula)"
+grep -q "Formula nested too deeply" "$work/formula.log" || fail "formula: no error line"
+# 5. A system database file that exists but cannot be read (a socket in its place, which even root
+#    cannot open): the story plays on defaults, and the save is refused instead of overwriting it.
+mkdir -p "$work/unreadable-data"
+cp "$work/nouuid-game.json" "$work/unreadable-game.json"
+sed -i 's/e2e-nouuid/e2e-unreadable/' "$work/unreadable-game.json"
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work/unreadable-data/e2e-unreadable-sys"
+run unreadable 2
+grep -q "cannot read the database file" "$work/unreadable.log" || fail "unreadable: no read error line"
+grep -q "The system database could not be saved: cannot keep the unreadable database file" "$work/unreadable.log" ||
+  fail "unreadable: the save was not refused"
+[ -S "$work/unreadable-data/e2e-unreadable-sys" ] || fail "unreadable: the database file was overwritten"
+grep -q "GAME OVER" "$work/unreadable.log" || fail "unreadable: the story did not play"
+echo "ok"
