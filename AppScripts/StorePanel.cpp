@@ -77,6 +77,7 @@ void StorePanel::Bind() {
 #undef KORV_BIND
     if (Engine::Object* content = FindNamed(root, "Content"))
         ContentSizeFitter = content->GetComponent<Engine::UI::ContentSizeFitter>();
+    BindComments();
 }
 
 void StorePanel::Wire() {
@@ -140,6 +141,7 @@ void StorePanel::ApplyStoreInfo(const std::vector<StoreInfo>& storeInfos) {
     else line = fmt::format("{}", fmt::join(SupporedLan, ","));
     SetText(Text_LanguageContent, line);
     ShowScreenshots(info);
+    ApplyWishListState();
     Engine::Ref<StorePanel> self(this);
     if (GetObject() && GetObject()->ActiveInHierarchy())
         StartRoutine([self]() -> Engine::Task<void> {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "AppScripts/Panel.h"
+#include "AppScripts/StoreComments.h"
 #include "AppScripts/StoreRecords.h"
 #include "AppScripts/Store_ScreenshotPreview.h"
 #include "Engine/Core/Task.h"
@@ -95,7 +96,7 @@ public:
     void ApplyAuthor(const AppScripts::Author& author);
     void ApplyStoreInfo(const std::vector<StoreInfo>& storeInfos);
     void ApplyStorePrices(const std::vector<StorePrice>& storePrices);
-    void ApplyStoreStats(const AppScripts::StoreStats& storeStats) { StoreStats = storeStats; }
+    void ApplyStoreStats(const AppScripts::StoreStats& storeStats);
     void ApplyTags(const std::vector<StoreTag>& tags) { StoreTags = tags; }
 
     // Button actions.
@@ -143,6 +144,24 @@ public:
         }
     }
 
+    // Rating and wish list (StorePanelComments.cpp). The rating labels are the page's objects named
+    // "Text_CommentRate"; the wish list state shows the button that changes it.
+    std::vector<R<Label>> CommentTexts;
+    Engine::UI::Color CommentColor_Good{0.36f, 0.78f, 0.42f, 1};
+    Engine::UI::Color CommentColor_Normal{0.75f, 0.75f, 0.75f, 1};
+    Engine::UI::Color CommentColor_Bad{0.89f, 0.35f, 0.33f, 1};
+    std::vector<AddWishlistData> AddWishlistDatas;
+    std::optional<AddWishlistData> CurWishlistData;
+    R<Button> AddWishListBtn, DelWishListBtn;
+
+    void SetCommentText(double rate);
+    void SetCommentText(const std::string& str);
+    void AddWishList();
+    void DelWishList();
+    void ShowAsInWishList();
+    void ShowAsOutOfWishList();
+    std::optional<AddWishlistData> GetCurAWD() const { return std::nullopt; }
+
 private:
     // Runs a cart or buy action unless one is running; failures go to the console.
     void RunAction(const char* name, std::function<Engine::Task<void>(R<StorePanel>, int)> action);
@@ -151,6 +170,9 @@ private:
     void ShowLabels(const StoreInfo& info);
     void ShowScreenshots(const StoreInfo& info);
     void ShowProgress();
+    // The wish-list state of the game just opened, from "SavedWishList".
+    void ApplyWishListState();
+    void BindComments();
     // Whether a reply for the opening `serial` still belongs to the page.
     bool Current(int serial) const { return serial == serial_; }
     Engine::Task<void> AddToCart(int serial);
