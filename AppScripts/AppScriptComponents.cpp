@@ -6,6 +6,7 @@
 #include "AppScripts/AddCreditPanel.h"
 #include "AppScripts/BtnAndPanel.h"
 #include "AppScripts/CartPanel.h"
+#include "AppScripts/CommentObj.h"
 #include "AppScripts/CommonUtilities.h"
 #include "AppScripts/HUD_Bottom.h"
 #include "AppScripts/HomePanel.h"
@@ -96,6 +97,13 @@ void RegisterScreens() {
 }
 
 void RegisterButtons() {
+    Engine::ComponentRegistry::Register<CommentObj>("CommentObj", [](CommentObj& c, const Json& j, const SceneReadContext& ctx) {
+        RefAt(j, "UserAvatar", ctx, c.UserAvatar);
+        RefAt(j, "Text_Nickname", ctx, c.Text_Nickname);
+        ObjAt(j, "ThumbUp", ctx, c.ThumbUp);
+        ObjAt(j, "ThumbDown", ctx, c.ThumbDown);
+        RefAt(j, "Text_Comment", ctx, c.Text_Comment);
+    });
     Engine::ComponentRegistry::Register<AddCreditBtn>(
         "AddCreditBtn", [](AddCreditBtn& c, const Json& j, const SceneReadContext& ctx) {
             RefAt(j, "Text_CreditAmount", ctx, c.Text_CreditAmount);

@@ -221,6 +221,7 @@ void StorePanel::ApplyStorePrices(const std::vector<StorePrice>& storePrices) {
     }
     FindCartStore();
     FindCartStore_Bought();
+    GetStoreComment();
 }
 
 void StorePanel::ShowAsProduct() {
@@ -246,8 +247,8 @@ void StorePanel::ShowAsBought() {
     SetShown(DownloadBtn, !installed);
     SetShown(Obj_Trial, false);
     SetShown(Comment, false);
-    SetShown(Comment_Bought, true);
-    SetShown(Commented, false);
+    SetShown(Comment_Bought, !myComment);
+    SetShown(Commented, myComment.has_value());
 }
 
 void StorePanel::ShowInfoPopUp(const std::string& Msg) {

@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "AppScripts/CommentObj.h"
 #include "AppScripts/Panel.h"
 #include "AppScripts/StoreComments.h"
 #include "AppScripts/StoreRecords.h"
@@ -25,7 +26,9 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Toggle.h"
 
 namespace Engine::Net {
 class HttpRequest;
@@ -161,6 +164,19 @@ public:
     void ShowAsInWishList();
     void ShowAsOutOfWishList();
     std::optional<AddWishlistData> GetCurAWD() const { return std::nullopt; }
+    // Comments: rows copied from CommentObjPrefab under CommentContainer; myComment is the signed-in
+    // user's comment on the shown game, known from the list or from a comment this page added.
+    std::vector<AppScripts::Comment> CommentDatas;
+    R<CommentObj> CommentObjPrefab;
+    std::vector<R<CommentObj>> UserComments;
+    R<Engine::Object> CommentContainer;
+    std::optional<AppScripts::Comment> myComment;
+    R<Engine::UI::Toggle> Toggle_Good, Toggle_Bad;
+    R<Engine::UI::InputField> LeaveCommentInput;
+
+    Engine::Task<void> GetStoreComment();
+    void ShowLeaveCommentPanel();
+    Engine::Task<void> LeaveComment();
 
 private:
     // Runs a cart or buy action unless one is running; failures go to the console.
@@ -173,6 +189,7 @@ private:
     // The wish-list state of the game just opened, from "SavedWishList".
     void ApplyWishListState();
     void BindComments();
+    void BindCommentControls();
     // Whether a reply for the opening `serial` still belongs to the page.
     bool Current(int serial) const { return serial == serial_; }
     Engine::Task<void> AddToCart(int serial);

@@ -5,6 +5,7 @@
 #include "AppScripts/CommonUtilities.h"
 #include "AppScripts/MobileRequest.h"
 #include "AppScripts/StorePanel.h"
+#include "Engine/Core/Async.h"
 #include "Engine/Core/Console.h"
 #include "Render/Utils/JSON.h"
 
@@ -19,6 +20,15 @@ std::vector<T*> Named(Engine::Object* root, const std::string& name) {
     for (T* c : root->GetComponentsInChildren<T>(true))
         if (c->GetObject()->Name() == name) out.push_back(c);
     return out;
+}
+
+Engine::Object* NamedObject(Engine::Object* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (const auto& child : root->Children()) {
+        if (child->Name() == name) return child.get();
+        if (auto* found = NamedObject(child.get(), name)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -37,6 +47,7 @@ void StorePanel::BindComments() {
     };
     wire("AddWishListBtn", AddWishListBtn, &StorePanel::AddWishList);
     wire("DelWishListBtn", DelWishListBtn, &StorePanel::DelWishList);
+    BindCommentControls();
 }
 
 void StorePanel::ApplyStoreStats(const AppScripts::StoreStats& storeStats) {
@@ -135,6 +146,111 @@ void StorePanel::DelWishList() {
             Engine::Console::Error(std::string("DelWishList failed: ") + e.what());
         }
     }(R<StorePanel>(this), serial_, CurWishlistData->uuid, StoreInfos.empty() ? std::string() : StoreInfos.front().uuid);
+}
+
+void StorePanel::BindCommentControls() {
+    Engine::Object* root = GetObject();
+    auto one = [root]<class T>(const char* name, R<T>& out) {
+        auto found = Named<T>(root, name);
+        out = found.empty() ? nullptr : found.front();
+    };
+    one("CommentObjPrefab", CommentObjPrefab);
+    CommentContainer = NamedObject(root, "CommentContainer");
+    one("Toggle_Good", Toggle_Good);
+    one("Toggle_Bad", Toggle_Bad);
+    one("LeaveCommentInput", LeaveCommentInput);
+    Engine::Ref<StorePanel> self(this);
+    for (Button* b : Named<Button>(root, "Button_LeaveComment"))
+        b->onClick.AddListener([self] {
+            if (self) self->ShowLeaveCommentPanel();
+        });
+    for (Button* b : Named<Button>(root, "Button_SendComment"))
+        b->onClick.AddListener([self] {
+            if (self) self->LeaveComment();
+        });
+}
+
+Engine::Task<void> StorePanel::GetStoreComment() {
+    for (auto& row : UserComments)
+        if (row) Engine::Destroy(row->GetObject());
+    UserComments.clear();
+    myComment.reset();
+    if (ContentSizeFitter) ContentSizeFitter->SetEnabled(false);
+    if (CommentContainer) CommentContainer->SetActive(false);
+    if (StoreInfos.empty()) co_return;
+    R<StorePanel> self(this);
+    const int serial = serial_;
+    Engine::Json reply;
+    try {
+        reply = co_await MobileRequest::FindStoreComment(StoreId());
+    } catch (const std::exception& e) {
+        Engine::Console::Error(std::string("FindStoreComment failed: ") + e.what());
+        co_return;
+    }
+    if (!self || !self->Current(serial)) co_return;
+    CommentDatas.clear();
+    for (const auto& j : Render::JSON::JArrayGet(reply, "data.findStoreComment.list")) CommentDatas.push_back(AppScripts::Comment::FromJson(j));
+    Engine::Console::Log("Get " + std::to_string(CommentDatas.size()) + "Comments");
+    const std::string me = CommonUtilities::korvantaUser ? CommonUtilities::korvantaUser->UUID : std::string();
+    for (const auto& c : CommentDatas) {
+        if (CommentObjPrefab && CommentContainer)
+            if (CommentObj* row = Engine::Instantiate(*CommentObjPrefab, CommentContainer.Get())) {
+                row->GetObject()->SetActive(true);
+                row->ApplyCommentData(c);
+                UserComments.emplace_back(row);
+            }
+        if (!me.empty() && c.user.uuid == me) myComment = c;
+    }
+    if (CommentDatas.empty()) co_return;
+    co_await Engine::Delay(100);
+    if (!self) co_return;
+    if (CommentContainer) CommentContainer->SetActive(true);
+    // The fitter is switched on, off and on again, 100 ms apart, so the rows are measured.
+    for (bool on : {true, false}) {
+        if (self->ContentSizeFitter) self->ContentSizeFitter->SetEnabled(on);
+        co_await Engine::Delay(100);
+        if (!self) co_return;
+    }
+    if (self->ContentSizeFitter) self->ContentSizeFitter->SetEnabled(true);
+}
+
+void StorePanel::ShowLeaveCommentPanel() {
+    SetShown(LeaveCommentPopup, true);
+    SetShown(BlockBase, true);
+    SetShown(Bill_BotHUD, false);
+    SetShown(LanguageInfoPopup, false);
+}
+
+Engine::Task<void> StorePanel::LeaveComment() {
+    Engine::Console::Log("Start leave comment");
+    const bool good = Toggle_Good && Toggle_Good->isOn, bad = Toggle_Bad && Toggle_Bad->isOn;
+    if (good == bad) {
+        ShowInfoPopUp("Please give a thumb up or thumb down.");
+        co_return;
+    }
+    HideBuyingPopup();
+    if (StoreInfos.empty()) co_return;
+    R<StorePanel> self(this);
+    const int serial = serial_, vote = good ? 1 : -1;
+    const std::string text = LeaveCommentInput ? LeaveCommentInput->Text() : std::string();
+    const std::optional<AppScripts::Comment> mine = myComment;
+    const int storeId = StoreId();
+    std::string message;
+    try {
+        Engine::Json reply;
+        if (mine) reply = co_await MobileRequest::SetStoreComment(mine->uuid, vote, text);
+        else reply = co_await MobileRequest::AddStoreComment(storeId, vote, text);
+        Engine::Console::Log(reply.dump());
+        message = "Leave comment success";
+        // The page now knows the user's comment: a second send edits it instead of adding one.
+        if (!mine && self && self->Current(serial)) {
+            AppScripts::Comment added = AppScripts::Comment::FromJson(Render::JSON::JObjectGet(reply, "data.addStoreComment"));
+            if (!added.uuid.empty()) self->myComment = added;
+        }
+    } catch (const std::exception& e) {
+        message = e.what();
+    }
+    if (self) self->ShowInfoPopUp(message);
 }
 
 }  // namespace AppScripts
