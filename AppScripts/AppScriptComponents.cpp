@@ -43,6 +43,26 @@ void ObjAt(const Json& j, const char* key, const SceneReadContext& ctx, Engine::
     if (it != j.end() && it->is_string()) out = ctx.FindObject(it->get<std::string>());
 }
 
+void Flag(const Json& j, const char* key, bool& out) {
+    auto it = j.find(key);
+    if (it != j.end() && it->is_boolean()) out = it->get<bool>();
+}
+
+void RegisterHome() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<GameDataContainer_Banner>("GameDataContainer_Banner");
+    ComponentRegistry::Register<GameDataContainer_Carousel>("GameDataContainer_Carousel");
+    ComponentRegistry::Register<GameDataContainer_Classify>("GameDataContainer_Classify");
+    ComponentRegistry::Register<GameDataContainer_Showcase>("GameDataContainer_Showcase");
+    ComponentRegistry::Register<GameDataContainer_Log>("GameDataContainer_Log");
+    ComponentRegistry::Register<Home_CarouselContent>("Home_CarouselContent");
+    ComponentRegistry::Register<Home_ClassifyContent>("Home_ClassifyContent");
+    ComponentRegistry::Register<Home_ClassifyBtn>("Home_ClassifyBtn");
+    ComponentRegistry::Register<Home_ArticleContent>("Home_ArticleContent");
+    ComponentRegistry::Register<SearchContent>("SearchContent");
+    ComponentRegistry::Register<ArticleContent>("ArticleContent");
+}
+
 template <class T>
 void RegisterPanel(const char* name, std::function<void(T&, const Json&, const SceneReadContext&)> more = {}) {
     Engine::ComponentRegistry::Register<T>(name, [more](T& c, const Json& j, const SceneReadContext& ctx) {
@@ -61,7 +81,21 @@ void RegisterScreens() {
         "ResetPasswordPanel", [](ResetPasswordPanel& c, const Json& j, const SceneReadContext& ctx) {
             RefAt(j, "Text_HomeCallBack", ctx, c.Text_HomeCallBack);
         });
-    RegisterPanel<HomePanel>("HomePanel");
+    RegisterPanel<HomePanel>("HomePanel", [](HomePanel& c, const Json& j, const SceneReadContext& ctx) {
+        RefAt(j, "UserBalance", ctx, c.UserBalance);
+        RefAt(j, "ProfilePicture", ctx, c.ProfilePicture);
+        ObjAt(j, "SectionContainer", ctx, c.SectionContainer);
+        Flag(j, "ShowCarouselSection", c.ShowCarouselSection);
+        Flag(j, "ShowClassifySection", c.ShowClassifySection);
+        Flag(j, "ShowLogSection", c.ShowLogSection);
+        Flag(j, "ShowShowcaseSection", c.ShowShowcaseSection);
+        Flag(j, "ShowBannerSection", c.ShowBannerSection);
+        ObjAt(j, "GDC_Carousel_Prefab", ctx, c.GDC_Carousel_Prefab);
+        ObjAt(j, "GDC_Classify_Prefab", ctx, c.GDC_Classify_Prefab);
+        ObjAt(j, "GDC_Log_Prefab", ctx, c.GDC_Log_Prefab);
+        ObjAt(j, "GDC_Showcase_Prefab", ctx, c.GDC_Showcase_Prefab);
+        ObjAt(j, "GDC_Banner_Prefab", ctx, c.GDC_Banner_Prefab);
+    });
     RegisterPanel<StorePanel>("StorePanel");
     Engine::ComponentRegistry::Register<Store_ScreenshotPreview>(
         "Store_ScreenshotPreview", [](Store_ScreenshotPreview& c, const Json& j, const SceneReadContext& ctx) {
@@ -163,6 +197,7 @@ void RegisterAppScriptComponents() {
         });
     RegisterScreens();
     RegisterButtons();
+    RegisterHome();
 }
 
 }  // namespace AppScripts

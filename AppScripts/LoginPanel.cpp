@@ -102,15 +102,9 @@ void LoginPanel::Init() {
     }(self);
 }
 
-Engine::Task<void> LoginPanel::GetConfig() {
-    Engine::Ref<LoginPanel> self(this);
-    const Engine::Json reply = co_await MobileRequest::GetConfig();
+void LoginPanel::ReadConfig(const Engine::Json& reply, EnvUrls& env) {
     const Engine::Json config = Render::JSON::JObjectGet(reply, "data.getConfig");
-    Engine::Console::Log(reply.dump());
-    Engine::Console::Log(config.dump());
-    auto& env = CommonUtilities::ENV;
     env.EnvName = TextAt(reply, "data.getConfig.env");
-    Engine::Console::Log("EnvName " + env.EnvName);
     CopyGroup(config, "korvanta", env.Platform);
     CopyGroup(config, "quillspire", env.Quillspire);
     CopyGroup(config, "pay", env.Pay);
@@ -122,6 +116,16 @@ Engine::Task<void> LoginPanel::GetConfig() {
     account.cdnBaseUrl = TextAt(config, "account.cdnBaseUrl");
     account.storageApiGraphQLUrl = TextAt(config, "account.storageApiGraphQLUrl");
     account.storageBaseUrl = TextAt(config, "account.storageBaseUrl");
+}
+
+Engine::Task<void> LoginPanel::GetConfig() {
+    Engine::Ref<LoginPanel> self(this);
+    const Engine::Json reply = co_await MobileRequest::GetConfig();
+    const Engine::Json config = Render::JSON::JObjectGet(reply, "data.getConfig");
+    Engine::Console::Log(reply.dump());
+    Engine::Console::Log(config.dump());
+    ReadConfig(reply, CommonUtilities::ENV);
+    Engine::Console::Log("EnvName " + CommonUtilities::ENV.EnvName);
     PanelManager* manager = PanelManager::Singleton();
     if (self && manager && manager->AddCreditPanel) co_await manager->AddCreditPanel->GetAddCreditOptions();
 }
@@ -156,15 +160,20 @@ Engine::Task<void> LoginPanel::SignInAsync() {
     if (!failure.empty() && self && self->errorMsg) self->errorMsg->text = self->GetLangConfigValue(failure);
 }
 
+KorvantaUser LoginPanel::ReadUser(const Engine::Json& me) {
+    KorvantaUser user;
+    user.UUID = TextAt(me, "uuid");
+    user.Balance = static_cast<float>(Render::JSON::IntGet(me, "account[0].balance"));
+    user.Language = "zh-TW";
+    return user;
+}
+
 Engine::Task<void> LoginPanel::PostSignIn() {
     Engine::Json me = co_await MobileRequest::QueryMe("player");
     Engine::Json shown = me;
     if (shown.is_object()) shown.erase("auth");
     Engine::Console::Log(shown.dump());
-    KorvantaUser user;
-    user.UUID = TextAt(me, "uuid");
-    user.Balance = static_cast<float>(Render::JSON::IntGet(me, "account[0].balance"));
-    user.Language = "zh-TW";
+    const KorvantaUser user = ReadUser(me);
     CommonUtilities::korvantaUser = user;
     Engine::Console::Log("uuid = " + user.UUID);
     Engine::Console::Log("Balance = " + Render::LogLog::Text(user.Balance));

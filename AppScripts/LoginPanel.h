@@ -5,7 +5,10 @@
 // failures show in the error line through the login texts. Passwords and tokens are never logged.
 #include <string>
 
+#include "AppScripts/EnvUrls.h"
+#include "AppScripts/KorvantaUser.h"
 #include "AppScripts/Panel.h"
+#include "Engine/Core/Json.h"
 #include "Engine/Core/Task.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/UI/Button.h"
@@ -46,6 +49,9 @@ public:
     // Throws std::invalid_argument whose message is the login-text key of the first failed test.
     void Validate(const std::string& username, const std::string& password);
     std::string GetLangConfigValue(const std::string& key) const;
+    // The user of a "me" reply node; the endpoint groups of a getConfig reply into `env`.
+    static KorvantaUser ReadUser(const Engine::Json& me);
+    static void ReadConfig(const Engine::Json& reply, EnvUrls& env);
     void OpenPrivacy();
     void OpenTerms();
     // A session stored on this device is taken up: set up, then the signed-in user is built.

@@ -164,7 +164,7 @@ Engine::Task<Json> MobileRequest::PostAsync(std::string url, OptJson body, OptJs
             co_await firebaseRefreshToken();
         }
         const auto attempt = co_await GraphqlTransport::Send(url, bodyObject, headerObject, {});
-        if (!attempt.Resendable()) co_return GraphqlTransport::ReplyTest(url, attempt.text);
+        if (!attempt.Resendable()) co_return GraphqlTransport::ReplyTest(url, attempt);
         if (resends >= bound || !MayResend(traits, attempt)) throw ApiError(attempt.error);
         if (Render::IsBlank(cureentAvailableGraphqlUrl)) cureentAvailableGraphqlUrl = PickOneGraphqlUrl();
         url = cureentAvailableGraphqlUrl;
@@ -192,7 +192,7 @@ Engine::Task<Json> MobileRequest::firebaseRefreshToken() {
     }
     Json reply;
     try {
-        reply = GraphqlTransport::ReplyTest(url, attempt.text);
+        reply = GraphqlTransport::ReplyTest(url, attempt);
     } catch (const ApiError& e) {
         Engine::Console::Log("顯示錯誤並跳回登入畫面");
         ShowSignIn(std::string(e.what()));

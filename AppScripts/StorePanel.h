@@ -20,6 +20,7 @@
 #include "AppScripts/StoreComments.h"
 #include "AppScripts/StoreRecords.h"
 #include "AppScripts/Store_ScreenshotPreview.h"
+#include "Engine/Core/Json.h"
 #include "Engine/Core/Task.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Ref.h"
@@ -90,6 +91,10 @@ public:
 
     // The page of the loaded scene, set up on first use; null when absent.
     static StorePanel* Singleton();
+    // Shows the page of one store (a "findStore" list entry) the way the openers do: the screen
+    // first, then author, texts, prices, stats and tags; its back button returns to `lastPanel`.
+    // False when the scene has no store page.
+    static bool OpenStore(const Engine::Json& store, Panel* lastPanel);
     void Init();
     void Start() override;
     void Update() override;

@@ -23,6 +23,7 @@ if [ "$store" = 1 ]; then
   port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
   base="http://127.0.0.1:$port"
   sed "s#BASE#$base#g" tests/platform/catalogue/demo.json > "$dev/catalogue.json"
+  cp content/demo/Assets/AssetBundleResources/img/bg-title.png "$dev/static/static/cover.png"
   cp "$BUILD_DIR/content/android.ab" "$dev/static/games/1/official.ab"
   cp "$BUILD_DIR/content/android.ab" "$dev/static/games/1/trial.ab"
   unzip -p "$BUILD_DIR/content/android.ab" Assets/AssetBundleResources/game.json > "$dev/static/game.json"

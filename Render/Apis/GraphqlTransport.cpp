@@ -43,6 +43,17 @@ bool IsCredentialKey(std::string_view key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+// Copies, logging and the record readers recurse: nesting is bounded before any of them runs.
+Engine::Json ParseBounded(const std::string& text) {
+    const auto bound = [](int depth, Engine::Json::parse_event_t event, Engine::Json&) {
+        if (depth >= GraphqlTransport::kMaxReplyDepth && (event == Engine::Json::parse_event_t::object_start ||
+                                                          event == Engine::Json::parse_event_t::array_start))
+            throw std::runtime_error(fmt::format("nested deeper than {0} levels", GraphqlTransport::kMaxReplyDepth));
+        return true;
+    };
+    return Engine::Json::parse(text, bound);
+}
+
 }  // namespace
 
 bool IsAllowedEndpoint(std::string_view url) {
@@ -91,6 +102,7 @@ Engine::Task<GraphqlTransport::Attempt> GraphqlTransport::Send(std::string url, 
     } else {
         auto request = Engine::Net::HttpRequest::Post(url, JSON::Stringify(body));
         request->SetTimeout(kTimeoutSeconds);
+        request->SetMaxBodyBytes(kMaxReplyBytes);
         // Replies come from the configured endpoint only.
         request->SetFollowRedirects(false);
         if (headers.is_object())
@@ -116,7 +128,7 @@ Engine::Task<GraphqlTransport::Attempt> GraphqlTransport::Send(std::string url, 
 Engine::Json GraphqlTransport::ReplyTest(const std::string& url, const std::string& text) {
     Engine::Json reply;
     try {
-        reply = JSON::Parse(text);
+        reply = ParseBounded(text);
     } catch (const std::exception& e) {
         throw ApiError(std::string("Unreadable reply: ") + e.what());
     }
@@ -128,6 +140,12 @@ Engine::Json GraphqlTransport::ReplyTest(const std::string& url, const std::stri
     throw ApiError(message ? JSON::ToText(*message) : std::string());
 }
 
+Engine::Json GraphqlTransport::ReplyTest(const std::string& url, const Attempt& attempt) {
+    // A transport error under a success status: the body is incomplete (too large or cut off).
+    if (attempt.transportError && attempt.status >= 200 && attempt.status < 400) throw ApiError(attempt.error);
+    return ReplyTest(url, attempt.text);
+}
+
 Engine::Task<Engine::Json> GraphqlTransport::PostAsync(std::string url, std::optional<Engine::Json> body,
                                                        std::optional<Engine::Json> headers) {
     const Engine::Json bodyObject = body && !body->is_null() ? *body : Engine::Json::object();
@@ -137,7 +155,7 @@ Engine::Task<Engine::Json> GraphqlTransport::PostAsync(std::string url, std::opt
     for (;;) {
         if (policy_.beforeAttempt) co_await policy_.beforeAttempt();
         const Attempt attempt = co_await Send(url, bodyObject, headerObject, {});
-        if (!attempt.Resendable()) co_return ReplyTest(url, attempt.text);
+        if (!attempt.Resendable()) co_return ReplyTest(url, attempt);
         if (!policy_.mayResend || !policy_.mayResend() || resends >= bound) throw ApiError(attempt.error);
         if (IsBlank(cureentAvailableGraphqlUrl)) cureentAvailableGraphqlUrl = policy_.pickOneGraphqlUrl();
         url = cureentAvailableGraphqlUrl;

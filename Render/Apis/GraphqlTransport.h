@@ -8,6 +8,7 @@
 // endpoint is chosen, whether a failed request may be sent again, the retry bound, and an optional
 // step before every attempt. Requests run on the main thread; several may be in flight at once.
 // The transport must outlive the requests it sends.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -39,6 +40,9 @@ class GraphqlTransport {
 public:
     static constexpr double kTimeoutSeconds = 5;
     static constexpr double kPollMilliseconds = 33;
+    // Larger replies fail unread; deeper nesting fails the reply test.
+    static constexpr std::uint64_t kMaxReplyBytes = 16ull << 20;
+    static constexpr int kMaxReplyDepth = 512;
 
     struct Policy {
         // The endpoint for a request when none is in use.
@@ -80,9 +84,12 @@ public:
     // One attempt, without re-send or reply test; a transport error is logged as
     // "<error>, URL:<url>".
     static Engine::Task<Attempt> Send(std::string url, Engine::Json body, Engine::Json headers, SendOptions options);
-    // The reply text parsed; "code" "0" (or 0) gives the reply, anything else logs
+    // The reply text parsed (at most kMaxReplyDepth levels deep); "code" "0" (or 0) gives the reply, anything else logs
     // "{0}, URL:{1}, response {2}" (credentials redacted) and raises errors[0].message.
     static Engine::Json ReplyTest(const std::string& url, const std::string& text);
+    // The reply test of an attempt not sent again; a body that did not arrive whole (over
+    // kMaxReplyBytes, cut off) fails with the transport's error text instead.
+    static Engine::Json ReplyTest(const std::string& url, const Attempt& attempt);
 
 private:
     Policy policy_;

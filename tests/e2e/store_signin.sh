@@ -78,7 +78,8 @@ def field(r):
 def header(r, name):
     return next((v for k, v in r["headers"] if k.lower() == name.lower()), None)
 fields = [field(r) for r in reqs]
-assert fields == ["getConfig", "findClassify", "findPaymentProvider", "firebaseLogin", "me"], fields
+# The shown home page then asks for its configuration (and, with sections, for their stores).
+assert fields[:6] == ["getConfig", "findClassify", "findPaymentProvider", "firebaseLogin", "me", "findClassify"], fields
 assert header(reqs[0], "Referer") == "korvanta.example"
 assert header(reqs[4], "Authorization") == "Bearer tok-e2e-3c81d0", reqs[4]["headers"]
 assert all(r["query"] == "e=dev" for r in reqs)

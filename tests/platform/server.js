@@ -16,6 +16,8 @@
 //   "times":   N                       the entry serves N requests, then is passed over
 //   "delayMs": N                       the whole reply waits N ms (a client time-out)
 //   "status":  S, "body": B            the whole reply is HTTP status S with body B (text or JSON)
+//              or "bodyBase64": B64   ... with these bytes as the body (not UTF-8, say)
+//              and "repeat": N        ... the body sent N times in a row (a huge reply)
 //   "headers": {name: value}           more headers of that reply (a redirect's Location)
 //   "error":   MESSAGE, "code": C      the field fails: a refusal with errors[0].message = MESSAGE
 //   "data":    VALUE                   the field's value
@@ -226,8 +228,12 @@ function graphqlHandler(operations, fixture, log) {
     if (res.destroyed) return;
     const failing = entries.find((e) => e.status !== undefined);
     if (failing) {
-      const out = failing.body === undefined ? '' : typeof failing.body === 'string' ? failing.body : JSON.stringify(failing.body);
+      const out = failing.bodyBase64 !== undefined ? Buffer.from(failing.bodyBase64, 'base64')
+        : failing.body === undefined ? '' : typeof failing.body === 'string' ? failing.body : JSON.stringify(failing.body);
       res.writeHead(Number(failing.status), { 'content-type': 'application/json; charset=utf-8', ...(failing.headers || {}) });
+      for (let i = 1; i < (Number(failing.repeat) || 1) && !res.destroyed; i++) {
+        if (!res.write(out)) await new Promise((resolve) => res.once('drain', resolve));
+      }
       res.end(out);
       return;
     }

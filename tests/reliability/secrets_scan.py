@@ -8,6 +8,9 @@ folder with --log and keeps its console output. Secrets a step makes known go in
 off any session keyring (the keyring path has its own test)."""
 import base64, json, os, shutil, subprocess, sys, tempfile, urllib.parse
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import platform_double
+
 BUILD = os.environ["KORV_BUILD_DIR"]
 CONTENT = os.environ["KORV_CONTENT_DIR"]
 SOURCE = os.environ["KORV_SOURCE_DIR"]
@@ -72,7 +75,70 @@ def step_app(ctx):
                     "--content-dir", content_with_story(ctx)])
 
 
+def signed_in_fixture(name, field="firebaseLogin"):
+    """An e2e fixture whose sign-in takes SECRETS["password"] and answers with the secret tokens."""
+    fixture = json.load(open(os.path.join(SOURCE, "tests/fixtures/e2e", name, "platform.json")))
+    ops = fixture["operations"]
+    ops[field] = [{"when": {"password": SECRETS["password"]},
+                   "data": {"uuid": "u-marker", "token": SECRETS["token"], "email": SECRETS["user email"],
+                            "email_verified": True, "firebase": {"refreshToken": SECRETS["refreshToken"]}}},
+                  {"error": "INVALID_PASSWORD"}]
+    return fixture
+
+
+def script(ctx, name, steps):
+    path = os.path.join(ctx.work, name + ".jsonl")
+    with open(path, "w") as f:
+        for at, step in steps:
+            f.write(json.dumps({"at": at, **step}) + "\n")
+    return path
+
+
+def typed(at, target, text):
+    return [(at, {"do": "click", "target": target}), (at + 400, {"do": "type", "text": text})]
+
+
+def step_store_signin(ctx):
+    # The store front's sign-in screen against the double (real time: replies take real time).
+    content = os.path.join(ctx.work, "store-content")
+    shutil.copytree(CONTENT, content)
+    with platform_double.Double(signed_in_fixture("store_signin")) as double:
+        platform_double.point_settings(os.path.join(content, "settings.json"), double.base)
+        # The typed address shows in the "Login Success" line; the stored user's address must not.
+        steps = typed(2500, "InputField_Account", "reader@example.org") + \
+            typed(3300, "InputField_Password", SECRETS["password"]) + [(4100, {"do": "click", "target": "Button_Login"})]
+        ctx.run("store sign-in", [os.path.join(BUILD, "korvanta"), "--headless", "--seconds", "7", "--content-dir", content,
+                                  "--script", script(ctx, "store-signin", steps)])
+        if not double.authorised(SECRETS["token"]):
+            raise RuntimeError("store sign-in: no signed-in request reached the double")
+
+
+def step_player_signin_popup(ctx):
+    # The player's sign-in popup (shown for the env row's language) against the double.
+    content = os.path.join(ctx.work, "popup-content")
+    shutil.copytree(CONTENT, content)
+    fixtures = os.path.join(SOURCE, "tests/fixtures/e2e/signin")
+    import zipfile
+    with zipfile.ZipFile(os.path.join(content, "android.ab"), "w") as z:
+        z.write(os.path.join(fixtures, "game.json"), "Assets/AssetBundleResources/game.json")
+    with open(os.path.join(ctx.data, "e2e-signin-sys"), "wb") as f:
+        f.write(b'\xef\xbb\xbf{"env": [{"id": 1, "language": "en", "selectLanguage": "en"}]}')
+    with platform_double.Double(signed_in_fixture("signin")) as double:
+        platform_double.point_settings(os.path.join(content, "settings.json"), double.base)
+        steps = typed(2500, "Username", "reader@example.org") + typed(3300, "Password", SECRETS["password"]) + \
+            [(4100, {"do": "click", "target": "SignInButton"})]
+        ctx.run("player sign-in", [os.path.join(BUILD, "korvanta-player"), "--headless", "--seconds", "7",
+                                   "--content-dir", content, "--script", script(ctx, "player-signin", steps)])
+        if not double.authorised(SECRETS["token"]):
+            raise RuntimeError("player sign-in: no signed-in request reached the double")
+
+
+# The purchase and top-up screens are still to come: their steps join this list with them.
 STEPS = [step_stored_credentials, step_play, step_app]
+if platform_double.available() or os.environ.get("CI"):
+    STEPS += [step_store_signin, step_player_signin_popup]
+else:
+    print("skipped the sign-in steps: node or tests/platform/node_modules missing")
 
 
 def forms(secret):

@@ -78,6 +78,27 @@ TEST(GraphqlTransportRules, ReplyTestPassesCodeZeroOnlyAndRedactsTheLoggedReply)
     EXPECT_NE(line.find("[redacted]"), std::string::npos);
 }
 
+TEST(GraphqlTransportRules, ReplyNestingIsBoundedBeforeAnythingRecursesIntoIt) {
+    const auto nested = [](int depth, const char* inner) {
+        return std::string(depth, '[') + inner + std::string(depth, ']');
+    };
+    const int bound = GraphqlTransport::kMaxReplyDepth;
+    // At the bound the reply is read (and fails the test for lack of a code), past it it is refused
+    // unread; a million levels would overflow the stack of the logging copy.
+    for (int depth : {bound, bound + 1, 1000000}) {
+        try {
+            GraphqlTransport::ReplyTest("https://x.example/graphql", nested(depth, "1"));
+            ADD_FAILURE() << depth;
+        } catch (const Render::Apis::ApiError& e) {
+            EXPECT_EQ(std::string(e.what()).find("nested deeper"), depth > bound ? 0u + std::string("Unreadable reply: ").size()
+                                                                                 : std::string::npos)
+                << depth << ": " << e.what();
+        }
+    }
+    const std::string objects = R"({"code":"0","data":)" + std::string(bound - 2, '[') + "{}" + std::string(bound - 2, ']') + "}";
+    EXPECT_NO_THROW(GraphqlTransport::ReplyTest("https://x.example/graphql", objects));
+}
+
 TEST(GraphqlTransportRules, SettingsDropEndpointsThatBreakTheRule) {
     TestSupport::ConsoleCapture console;
     auto s = Render::Apis::ApiSettings::FromJson(Json::parse(R"({"Apis": {
@@ -230,6 +251,18 @@ TEST_F(GraphqlTransportTest, ASlowReplyTimesOut) {
     auto out = Run(Request::GraphqlApiAsync({{"query", Request::kGetStoreConfig}, {"variables", {{"id", 1}}}}, {}));
     ASSERT_TRUE(out.failed);
     EXPECT_NE(out.error.find("Timeout"), std::string::npos) << out.error;
+}
+
+TEST_F(GraphqlTransportTest, AReplyOverTheSizeBoundFailsWithoutBeingTested) {
+    KORV_REQUIRE_PLATFORM_DOUBLE();
+    const std::string huge = R"({"code":"0","data":{"getStoreConfig":")" +
+                             std::string(GraphqlTransport::kMaxReplyBytes, 'x') + R"("}})";
+    StartDouble({{"operations", {{"getStoreConfig", {{"status", 200}, {"body", huge}}}}}}, 0);
+    auto out = Run(Request::GraphqlApiAsync({{"query", Request::kGetStoreConfig}, {"variables", {{"id", 1}}}}, {}));
+    ASSERT_TRUE(out.failed);
+    EXPECT_NE(out.error.find("exceeds the limit of " + std::to_string(GraphqlTransport::kMaxReplyBytes) + " bytes"),
+              std::string::npos)
+        << out.error;
 }
 
 TEST_F(GraphqlTransportTest, SignInStoresTokenAndUserAndAsksForVerificationWhenUnverified) {
