@@ -4,7 +4,7 @@
 #include "tests/AppScripts/StoreFixture.h"
 
 #include "AppScripts/AddCreditPanel.h"
-#include "AppScripts/HomePanel.h"
+#include "AppScripts/CartPanel.h"
 #include "AppScripts/ProfilePanel.h"
 #include "AppScripts/SceneControls.h"
 #include "Engine/UI/Button.h"
@@ -384,7 +384,7 @@ TEST_F(TopUpProfileTest, AvatarFetchedOnEachShowFromWebAddressesOnly) {
     for (int i = 0; i < 2; ++i) {
         PanelManager::Show(&profile);
         Settle();
-        PanelManager::Show(PanelManager::Singleton()->HomePanel.Get());
+        PanelManager::Show(PanelManager::Singleton()->CartPanel.Get());
         Frame();
     }
     EXPECT_EQ(fetches(), 2u);
