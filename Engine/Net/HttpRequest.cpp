@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Async.h"
 #include "Engine/Core/Console.h"
 #include "Engine/IO/Files.h"
@@ -17,12 +18,8 @@
 namespace Engine::Net {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    const char* ws = " \t\r\n";
-    auto b = s.find_first_not_of(ws);
-    if (b == std::string_view::npos) return {};
-    return s.substr(b, s.find_last_not_of(ws) - b + 1);
-}
+// Around header lines, names and values.
+constexpr std::string_view kHeaderSpace = " \t\r\n";
 
 // RFC 9110 token characters.
 bool IsHeaderName(std::string_view name) {
@@ -75,7 +72,7 @@ std::string NoProxyList() {
 
 bool HeaderNameLess::operator()(std::string_view a, std::string_view b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+        return static_cast<unsigned char>(Ascii::Lower(x)) < static_cast<unsigned char>(Ascii::Lower(y));
     });
 }
 
@@ -254,7 +251,7 @@ bool HttpRequest::AddBody(const char* data, std::size_t size) {
 }
 
 void HttpRequest::AddHeaderLine(std::string_view line) {
-    line = Trim(line);
+    line = Ascii::Trim(line, kHeaderSpace);
     if (line.empty()) return;
     if (line.size() >= 5 && line.substr(0, 5) == "HTTP/") {
         // A new response (redirect, 100 Continue): only the last one's headers count.
@@ -267,8 +264,8 @@ void HttpRequest::AddHeaderLine(std::string_view line) {
     }
     auto colon = line.find(':');
     if (colon == std::string_view::npos) return;
-    std::string name(Trim(line.substr(0, colon)));
-    std::string value(Trim(line.substr(colon + 1)));
+    std::string name(Ascii::Trim(line.substr(0, colon), kHeaderSpace));
+    std::string value(Ascii::Trim(line.substr(colon + 1), kHeaderSpace));
     auto [it, inserted] = responseHeaders_.try_emplace(name, value);
     if (!inserted) it->second += ", " + value;
 }

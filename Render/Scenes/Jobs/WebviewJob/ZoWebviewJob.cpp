@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Ascii.h"
 #include "Engine/UI/Browser.h"
 #include "Render/App/App.h"
 #include "Render/Models/I18n.h"
@@ -11,13 +12,8 @@ namespace Render {
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool SameName(const std::optional<std::string>& a, const std::string& b) {
-    if (!a || a->size() != b.size()) return false;
-    for (std::size_t i = 0; i < b.size(); ++i)
-        if (Lower((*a)[i]) != Lower(b[i])) return false;
-    return true;
+    return a && Engine::Ascii::EqualsIgnoringCase(*a, b);
 }
 
 int HexValue(char c) {
