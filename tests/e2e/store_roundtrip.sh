@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The store front's whole round trip against the platform double: sign in, open a game's store page
 # from the home page, buy it, download its bundle from the content network, launch it, let the story
-# show its line and end through its exit command, and land on the store front again. The download is
-# byte for byte the served bundle with nothing left under a temporary name, and no secret is in clear.
+# show its line and end through its exit command, and land on the store front again; opened again, the
+# page shows the game as owned and installed. The download is byte for byte the served bundle with nothing left under a temporary name, and no secret is in clear.
 source "$(dirname "$0")/lib/common.sh"
 app=$build/korvanta
 [ -x "$app" ] || fail "$app is not built"
@@ -47,7 +47,8 @@ s["MobileRequest"] = {"developmentGraphqlUrl": base + "/graphql?e=dev", "develop
 json.dump(s, open(path, "w"))
 PY
 
-# Real time: replies and the download take real time to come. The story exits 2.5 s after it shows.
+# Real time: replies and the download take real time to come. The purchase's popup is dismissed with a
+# click before the download, as a user does; the story exits 2.5 s after it shows.
 cat > "$work/script.jsonl" <<JSONL
 {"at":2500,"do":"click","target":"InputField_Account"}
 {"at":2900,"do":"type","text":"reader@example.org"}
