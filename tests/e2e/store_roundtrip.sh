@@ -2,7 +2,8 @@
 # The store front's whole round trip against the platform double: sign in, open a game's store page
 # from the home page, buy it, download its bundle from the content network, launch it, let the story
 # show its line and end through its exit command, and land on the store front again; opened again, the
-# page shows the game as owned and installed. The download is byte for byte the served bundle with nothing left under a temporary name, and no secret is in clear.
+# page shows the game as owned and installed. The download is byte for byte the served bundle with
+# nothing left under a temporary name, and no secret is in clear.
 source "$(dirname "$0")/lib/common.sh"
 app=$build/korvanta
 [ -x "$app" ] || fail "$app is not built"
