@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git zip unzip
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libstb-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libstb-dev libjpeg62-turbo-dev
   libfreetype-dev libharfbuzz-dev
   nlohmann-json3-dev libfmt-dev
   libcurl4-openssl-dev libzip-dev libmpg123-dev

@@ -11,6 +11,7 @@
 #include <stb/stb_image_write.h>
 
 #include "Engine/Core/Console.h"
+#include "Engine/Graphics/JpegDecoder.h"
 
 namespace Engine {
 namespace {
@@ -36,6 +37,30 @@ std::uint8_t Lerp(std::uint8_t a, std::uint8_t b, float t) {
 
 Color32 Lerp(Color32 a, Color32 b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
+
+bool DecodePng(const std::uint8_t* bytes, std::size_t size, const DecodeLimits& limits, DecodedImage& out,
+               std::string& error) {
+    int w = 0, h = 0, comp = 0;
+    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &comp)) {
+        error = std::string("unreadable image: ") + stbi_failure_reason();
+        return false;
+    }
+    if (w <= 0 || h <= 0 || !limits.Allow(static_cast<std::size_t>(w), static_cast<std::size_t>(h))) {
+        error = fmt::format("image too large ({0} x {1})", w, h);
+        return false;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &comp, 4);
+    if (!pixels) {
+        error = std::string("unreadable image: ") + stbi_failure_reason();
+        return false;
+    }
+    out.width = w;
+    out.height = h;
+    out.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    std::memcpy(out.pixels.data(), pixels, out.pixels.size() * sizeof(Color32));
+    stbi_image_free(pixels);
+    return true;
 }
 
 }  // namespace
@@ -98,19 +123,14 @@ bool Texture::LoadImage(const void* data, std::size_t size, std::string* error, 
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     if (!bytes || (!IsPng(bytes, size) && !IsJpeg(bytes, size))) return fail("not a PNG or JPEG image");
     if (size > static_cast<std::size_t>(INT_MAX)) return fail("image file too large");
-    int w = 0, h = 0, comp = 0;
-    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &comp))
-        return fail(std::string("unreadable image: ") + stbi_failure_reason());
-    if (w <= 0 || h <= 0 || w > limits.maxSide || h > limits.maxSide ||
-        static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 > limits.maxBytes)
-        return fail(fmt::format("image too large ({0} x {1})", w, h));
-    stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &comp, 4);
-    if (!pixels) return fail(std::string("unreadable image: ") + stbi_failure_reason());
-    width_ = w;
-    height_ = h;
-    pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    std::memcpy(pixels_.data(), pixels, pixels_.size() * sizeof(Color32));
-    stbi_image_free(pixels);
+    DecodedImage image;
+    std::string why;
+    const bool ok = IsJpeg(bytes, size) ? DecodeJpeg(bytes, size, limits, image, why)
+                                        : DecodePng(bytes, size, limits, image, why);
+    if (!ok) return fail(std::move(why));
+    width_ = image.width;
+    height_ = image.height;
+    pixels_ = std::move(image.pixels);
     Changed();
     return true;
 }

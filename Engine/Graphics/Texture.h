@@ -20,6 +20,11 @@ namespace Engine {
 struct DecodeLimits {
     int maxSide = 8192;
     std::size_t maxBytes = std::size_t(64) << 20;  // decoded RGBA8 size
+
+    bool Allow(std::size_t width, std::size_t height) const {
+        const auto side = static_cast<std::size_t>(maxSide);
+        return width > 0 && height > 0 && width <= side && height <= side && width * height * 4 <= maxBytes;
+    }
 };
 
 class Texture : public BundleAsset {

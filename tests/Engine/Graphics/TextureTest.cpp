@@ -22,6 +22,11 @@ bool Near(Color32 a, Color32 b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
+std::vector<std::uint8_t> Bytes(const std::string& relative) {
+    const std::string text = TestSupport::ReadFile(TestSupport::SourceDir() / relative);
+    return {text.begin(), text.end()};
+}
+
 }  // namespace
 
 TEST(Texture, BottomLeftOriginInMemoryAndThroughPng) {
@@ -70,6 +75,9 @@ TEST(Texture, DecodeRefusesWhatIsNotASafeImage) {
     auto wide = Texture(8193, 1, kRed).EncodeToPNG();
     auto gif = std::vector<std::uint8_t>{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0};
     auto truncated = std::vector<std::uint8_t>(png.begin(), png.begin() + 40);
+    auto jpeg = Texture(64, 64, kRed).EncodeToJPG();
+    auto jpegHeaderOnly = std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + 200);
+    auto wideJpeg = Texture(8193, 1, kRed).EncodeToJPG();
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -82,6 +90,11 @@ TEST(Texture, DecodeRefusesWhatIsNotASafeImage) {
         {"wider than the default bound", wide, {}, "too large"},
         {"side bound", png, {50, std::size_t(1) << 30}, "too large"},
         {"byte bound", png, {8192, 3999}, "too large"},
+        {"jpeg cut after its header", jpegHeaderOnly, {}, "unreadable"},
+        {"jpeg wider than the default bound", wideJpeg, {}, "too large"},
+        {"jpeg byte bound", jpeg, {8192, 64 * 64 * 4 - 1}, "too large"},
+        {"jpeg that crashed the former decoder", Bytes("tests/fuzz/crashes/image_decode-jpeg-stb-segv.jpg"), {},
+         "unreadable"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -95,6 +108,25 @@ TEST(Texture, DecodeRefusesWhatIsNotASafeImage) {
     EXPECT_FALSE(t.LoadImage(gif.data(), gif.size()));
     EXPECT_EQ(t.Width(), 3);
     EXPECT_EQ(t.GetPixel(1, 1), kRed);
+}
+
+TEST(Texture, JpegColourSpacesAndProgressiveFiles) {
+    // 16 x 8 images, left half red, right half blue.
+    for (const char* name : {"cmyk.jpg", "ycck.jpg", "progressive.jpg"}) {
+        std::string error;
+        auto t = Texture::Decode(Bytes(std::string("tests/fixtures/images/") + name), &error);
+        ASSERT_TRUE(t) << name << ": " << error;
+        EXPECT_EQ(t->Width(), 16) << name;
+        EXPECT_EQ(t->Height(), 8) << name;
+        EXPECT_TRUE(Near(t->GetPixel(2, 4), kRed, 24)) << name;
+        EXPECT_TRUE(Near(t->GetPixel(13, 4), Color32{0, 0, 255, 255}, 24)) << name;
+        EXPECT_EQ(t->GetPixel(13, 4).a, 255) << name;
+    }
+    auto gray = Texture::Decode(Bytes("tests/fixtures/images/gray.jpg"));  // 200 left, 40 right
+    ASSERT_TRUE(gray);
+    EXPECT_TRUE(Near(gray->GetPixel(2, 4), Color32{200, 200, 200, 255}, 6));
+    EXPECT_TRUE(Near(gray->GetPixel(13, 4), Color32{40, 40, 40, 255}, 6));
+    EXPECT_EQ(gray->GetPixel(13, 4).a, 255);
 }
 
 TEST(Texture, BilinearSamplingAndScaling) {
