@@ -12,10 +12,11 @@ TimerAwaiter::~TimerAwaiter() {
 void TimerAwaiter::Schedule() {
     auto s = s_;
     auto resume = [s] { s->Resume(); };
+    auto end = [s] { s->End(); };
     switch (kind_) {
-    case Kind::Unscaled: timer_ = MainQueue::AddTimer(seconds_, resume); break;
-    case Kind::Scaled: timer_ = MainQueue::AddScaledTimer(seconds_, resume); break;
-    case Kind::NextFrame: MainQueue::PostNextFrame(resume); break;
+    case Kind::Unscaled: timer_ = MainQueue::AddTimer(seconds_, resume, end); break;
+    case Kind::Scaled: timer_ = MainQueue::AddScaledTimer(seconds_, resume, end); break;
+    case Kind::NextFrame: MainQueue::PostNextFrame(resume, end); break;
     }
 }
 

@@ -18,6 +18,7 @@ struct Item {
     std::uint64_t seq = 0;
     std::int64_t minFrame = 0;
     std::function<void()> fn;
+    std::function<void()> onDrop;
 };
 
 struct Timer {
@@ -25,6 +26,7 @@ struct Timer {
     bool scaled = false;
     std::uint64_t seq = 0;
     std::function<void()> fn;
+    std::function<void()> onDrop;
 };
 
 struct QueueState {
@@ -42,18 +44,19 @@ QueueState& Q() {
     return *q;
 }
 
-void PostItem(std::function<void()> fn, std::int64_t minFrame) {
+void PostItem(std::function<void()> fn, std::int64_t minFrame, std::function<void()> onDrop = {}) {
     auto& q = Q();
     Item item;
     item.ready = Time::UnscaledTimeSinceStartAnyThread();
     item.seq = q.seq++;
     item.minFrame = minFrame;
     item.fn = std::move(fn);
+    item.onDrop = std::move(onDrop);
     std::lock_guard lock(q.mutex);
     q.posted.push_back(std::move(item));
 }
 
-MainQueue::TimerId Add(double delaySeconds, bool scaled, std::function<void()> fn) {
+MainQueue::TimerId Add(double delaySeconds, bool scaled, std::function<void()> fn, std::function<void()> onDrop) {
     auto& q = Q();
     if (!(delaySeconds > 0)) delaySeconds = 0;  // negative and NaN delays count as 0
     Timer t;
@@ -61,6 +64,7 @@ MainQueue::TimerId Add(double delaySeconds, bool scaled, std::function<void()> f
     t.due = (scaled ? Time::TimeSinceStart() : Time::UnscaledTimeSinceStart()) + delaySeconds;
     t.seq = q.seq++;
     t.fn = std::move(fn);
+    t.onDrop = std::move(onDrop);
     auto id = q.nextTimer++;
     q.timers.emplace(id, std::move(t));
     return id;
@@ -72,14 +76,17 @@ void Post(std::function<void()> fn) { MainQueue::Post(std::move(fn)); }
 
 void MainQueue::Post(std::function<void()> fn) { PostItem(std::move(fn), 0); }
 
-void MainQueue::PostNextFrame(std::function<void()> fn) { PostItem(std::move(fn), Time::FrameCount() + 1); }
-
-MainQueue::TimerId MainQueue::AddTimer(double delaySeconds, std::function<void()> fn) {
-    return Add(delaySeconds, false, std::move(fn));
+void MainQueue::PostNextFrame(std::function<void()> fn, std::function<void()> onDrop) {
+    PostItem(std::move(fn), Time::FrameCount() + 1, std::move(onDrop));
 }
 
-MainQueue::TimerId MainQueue::AddScaledTimer(double delaySeconds, std::function<void()> fn) {
-    return Add(delaySeconds, true, std::move(fn));
+MainQueue::TimerId MainQueue::AddTimer(double delaySeconds, std::function<void()> fn, std::function<void()> onDrop) {
+    return Add(delaySeconds, false, std::move(fn), std::move(onDrop));
+}
+
+MainQueue::TimerId MainQueue::AddScaledTimer(double delaySeconds, std::function<void()> fn,
+                                             std::function<void()> onDrop) {
+    return Add(delaySeconds, true, std::move(fn), std::move(onDrop));
 }
 
 bool MainQueue::CancelTimer(TimerId id) { return Q().timers.erase(id) > 0; }
@@ -138,14 +145,25 @@ std::size_t MainQueue::PendingCount() {
 
 void MainQueue::Clear() {
     auto& q = Q();
-    std::vector<Item> posted;
-    std::map<TimerId, Timer> timers;
-    {
-        std::lock_guard lock(q.mutex);
-        posted.swap(q.posted);
+    // What onDrop ends may queue again while it goes (destructors that post): cleared in the next round,
+    // and after a few rounds dropped without onDrop.
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<Item> posted;
+        std::map<TimerId, Timer> timers;
+        {
+            std::lock_guard lock(q.mutex);
+            posted.swap(q.posted);
+        }
+        timers.swap(q.timers);
+        if (posted.empty() && timers.empty()) return;
+        if (round + 1 == kRounds) continue;
+        // Outside the lock: onDrop and the dropped functions' destructors may post.
+        for (auto& item : posted)
+            if (item.onDrop) item.onDrop();
+        for (auto& [id, t] : timers)
+            if (t.onDrop) t.onDrop();
     }
-    timers.swap(q.timers);
-    // Dropped functions are destroyed here, outside the lock (they may post).
 }
 
 void MainQueue::SetMainThread() {

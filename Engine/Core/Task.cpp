@@ -7,6 +7,7 @@ namespace Engine {
 namespace detail {
 namespace {
 thread_local std::shared_ptr<RoutineState> tCurrentRoutine;
+thread_local int tEnding = 0;
 }
 
 const std::shared_ptr<RoutineState>& CurrentRoutine() { return tCurrentRoutine; }
@@ -21,6 +22,26 @@ void LogUnobservedException(std::exception_ptr e) {
     } catch (...) {
         Console::Error("Unobserved task exception");
     }
+}
+
+bool IsEnding() { return tEnding > 0; }
+
+void DestroyEnded(std::coroutine_handle<> h) noexcept {
+    ++tEnding;
+    h.destroy();
+    --tEnding;
+}
+
+void Suspension::End() {
+    if (!alive || resumed || !promise) return;
+    PromiseBase* top = promise;
+    while (top->awaitedBy) top = top->awaitedBy;
+    if (top->detached) {
+        DestroyEnded(top->self);  // marks this suspension dead on the way
+        return;
+    }
+    top->ended = true;
+    if (top->routine) Routines::Stop(top->routine);
 }
 
 void Suspension::Resume() {

@@ -7,6 +7,9 @@
 // is logged as an error. A finished task whose exception nobody observed logs it when dropped.
 // A coroutine lambda reads its captures through the lambda object: keep that object alive while the
 // task runs (name it, or hand it to StartRoutine, which keeps it), or pass values as parameters.
+// A task whose wake-up the main queue drops (MainQueue::Clear at shutdown and reset) can never resume:
+// a detached one is destroyed there with every task it awaits, an owned one when its owner drops it,
+// and a routine's is stopped.
 #include <coroutine>
 #include <exception>
 #include <memory>
@@ -29,16 +32,22 @@ const std::shared_ptr<RoutineState>& CurrentRoutine();
 void SetCurrentRoutine(std::shared_ptr<RoutineState> routine);
 bool IsStopped(const std::shared_ptr<RoutineState>& routine);
 void LogUnobservedException(std::exception_ptr e);
+// True while ended tasks are destroyed: tasks they drop unfinished go with them instead of running on.
+bool IsEnding();
+void DestroyEnded(std::coroutine_handle<> h) noexcept;
 
 struct PromiseBase {
+    std::coroutine_handle<> self;
     std::coroutine_handle<> continuation;
     std::shared_ptr<RoutineState> continuationRoutine;  // routine of the awaiting coroutine
     std::shared_ptr<RoutineState> routine = CurrentRoutine();
     std::exception_ptr exception;
     PromiseBase* awaiting = nullptr;  // the task this one is suspended on, if any
+    PromiseBase* awaitedBy = nullptr;  // the task suspended on this one, if any
     bool finished = false;
     bool detached = false;
     bool observed = false;
+    bool ended = false;  // its wake-up was dropped: it never resumes
 
     std::suspend_never initial_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { exception = std::current_exception(); }
@@ -72,6 +81,7 @@ struct PromiseBase {
         }
         detached = true;
         continuation = nullptr;
+        awaitedBy = nullptr;
     }
 };
 
@@ -102,6 +112,8 @@ struct Suspension {
 
     // Resumes once, with the task's routine made current; nothing when dead or its routine stopped.
     void Resume();
+    // The wake-up was dropped unrun: ends the chain of tasks waiting here (see the top of this file).
+    void End();
 };
 
 template <class P>
@@ -164,12 +176,14 @@ public:
             if constexpr (std::is_base_of_v<detail::PromiseBase, P>) {
                 awaiterPromise = &awaiting.promise();
                 awaiterPromise->awaiting = &inner;
+                inner.awaitedBy = awaiterPromise;
                 inner.continuationRoutine = awaiterPromise->routine;
             } else {
                 inner.continuationRoutine = awaiterRoutine;
             }
         }
         T await_resume() {
+            if (h) h.promise().awaitedBy = nullptr;
             if (awaiterPromise) {
                 awaiterPromise->awaiting = nullptr;
                 detail::SetCurrentRoutine(awaiterPromise->routine);
@@ -195,6 +209,8 @@ private:
             h_.destroy();
         } else if (detail::IsStopped(p.routine)) {
             h_.destroy();
+        } else if (p.ended || detail::IsEnding()) {
+            detail::DestroyEnded(h_);
         } else {
             p.Detach();
         }
@@ -207,10 +223,14 @@ private:
 namespace detail {
 template <class T>
 Task<T> Promise<T>::get_return_object() noexcept {
-    return Task<T>(std::coroutine_handle<Promise<T>>::from_promise(*this));
+    auto h = std::coroutine_handle<Promise<T>>::from_promise(*this);
+    self = h;
+    return Task<T>(h);
 }
 inline Task<void> Promise<void>::get_return_object() noexcept {
-    return Task<void>(std::coroutine_handle<Promise<void>>::from_promise(*this));
+    auto h = std::coroutine_handle<Promise<void>>::from_promise(*this);
+    self = h;
+    return Task<void>(h);
 }
 }  // namespace detail
 

@@ -229,6 +229,49 @@ TEST_F(TaskTest, DetachedTaskStartedInARoutineOutlivesTheRoutine) {
     EXPECT_TRUE(done);
 }
 
+// Shutdown and reset clear the queue: what waited on a dropped timer or frame wait can never resume,
+// so its frames go (a detached chain at once, an owned one when its owner drops it) and a routine stops.
+TEST_F(TaskTest, ClearingTheQueueEndsTheTasksWaitingOnIt) {
+    struct Tracker {
+        int* count;
+        ~Tracker() {
+            ++*count;
+            Engine::MainQueue::Post([] {});  // destructors that queue work are cleared too
+        }
+    };
+    int freed = 0, resumed = 0;
+    auto leaf = [&](bool nextFrame) -> Task<void> {
+        Tracker t{&freed};
+        if (nextFrame) co_await Engine::NextFrame();
+        else co_await Engine::Delay(50);
+        resumed++;
+    };
+    auto outer = [&](bool nextFrame) -> Task<void> {
+        Tracker t{&freed};
+        co_await leaf(nextFrame);
+        resumed++;
+    };
+
+    outer(false).Detach();
+    outer(true).Detach();
+    Task<void> held = outer(false);
+    auto state = Engine::Routines::Start([&]() -> Task<void> { co_await outer(false); });
+    EXPECT_EQ(freed, 0);
+
+    Engine::MainQueue::Clear();
+    EXPECT_EQ(freed, 4);  // both detached chains, outer and leaf frames
+    EXPECT_EQ(Engine::MainQueue::PendingCount(), 0u);
+    EXPECT_FALSE(Engine::Routine(state).IsRunning());
+    EXPECT_FALSE(held.IsCompleted());
+
+    held = Task<void>();  // its owner lets go: the awaited leaf goes with it instead of running on alone
+    EXPECT_EQ(freed, 6);
+    Engine::Routines::Collect();
+    EXPECT_EQ(freed, 8);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(resumed, 0);
+}
+
 TEST_F(TaskTest, RoutineExceptionIsLoggedWithItsName) {
     TestSupport::ConsoleCapture console;
     Engine::Routines::Start(

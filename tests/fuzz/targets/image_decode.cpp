@@ -1,5 +1,5 @@
 // PNG and JPEG bytes decoded within small size bounds.
-// seeds: tests/fixtures/skeletal/*.png tests/fixtures/e2e/*/*.png tests/fuzz/seeds/image_decode/*
+// seeds: tests/fixtures/skeletal/*.png tests/fixtures/e2e/*/*.png tests/fixtures/images/*.jpg tests/fuzz/seeds/image_decode/* tests/fuzz/crashes/image_decode-*
 #include "Engine/Graphics/Texture.h"
 #include "tests/fuzz/FuzzSupport.h"
 
