@@ -2,14 +2,18 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
+#include <set>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -34,6 +38,47 @@ Paths& GetPaths() {
 
 std::atomic<bool> failBeforeRename{false};
 std::atomic<unsigned> tempCounter{0};
+
+// Temporary files this process is writing now (any thread).
+struct LiveTemps {
+    std::mutex mutex;
+    std::set<std::string> names;
+};
+
+LiveTemps& Live() {
+    static LiveTemps* live = new LiveTemps();
+    return *live;
+}
+
+void TrackTemp(const std::string& temp, bool writing) {
+    auto& live = Live();
+    std::lock_guard lock(live.mutex);
+    if (writing) live.names.insert(temp);
+    else live.names.erase(temp);
+}
+
+bool IsLiveTemp(const std::string& temp) {
+    auto& live = Live();
+    std::lock_guard lock(live.mutex);
+    return live.names.count(temp) > 0;
+}
+
+// The writer's process id of a temporary file of `name` (".NAME.tmp-PID-COUNTER"); 0 when the
+// file name is not of that form.
+pid_t TempWriter(const std::string& fileName, const std::string& name) {
+    const std::string prefix = "." + name + ".tmp-";
+    if (fileName.size() <= prefix.size() || fileName.compare(0, prefix.size(), prefix) != 0) return 0;
+    const std::string rest = fileName.substr(prefix.size());
+    const auto dash = rest.find('-');
+    auto digits = [](const std::string& t) {
+        return !t.empty() && t.size() <= 10 && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (dash == std::string::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return 0;
+    const long long pid = std::stoll(rest.substr(0, dash));
+    return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 std::string DefaultDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return Combine(xdg, "korvanta");
@@ -94,6 +139,7 @@ int OpenTemp(const std::string& path, mode_t mode, std::string& temp) {
     temp = Combine(dir, fmt::format(".{0}.tmp-{1}-{2}", name, ::getpid(), tempCounter++));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) LogError("write", path, errno);
+    else TrackTemp(temp, true);
     return fd;
 }
 
@@ -104,8 +150,9 @@ bool FinishTemp(int fd, const std::string& temp, const std::string& path, int er
     if (::close(fd) != 0 && !err) err = errno;
     if (!err && failBeforeRename.exchange(false)) err = EIO;
     if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    if (err) ::unlink(temp.c_str());
+    TrackTemp(temp, false);
     if (err) {
-        ::unlink(temp.c_str());
         LogError("write", path, err);
         return false;
     }
@@ -296,6 +343,29 @@ std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::st
         std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
 }
 
+int RemoveStaleTemps(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string name = target.filename().string();
+    const std::string dir = ParentOf(path);
+    const pid_t self = ::getpid();
+    std::error_code ec;
+    std::vector<std::string> stale;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string fileName = it->path().filename().string();
+        const pid_t writer = TempWriter(fileName, name);
+        if (writer == 0 || !it->is_regular_file(ec)) continue;
+        const std::string temp = Combine(dir, fileName);
+        if (writer == self ? IsLiveTemp(temp) : ProcessRuns(writer)) continue;
+        stale.push_back(temp);
+    }
+    int removed = 0;
+    for (const auto& temp : stale) {
+        if (::unlink(temp.c_str()) == 0) ++removed;
+        else if (errno != ENOENT) LogError("remove", temp, errno);
+    }
+    return removed;
+}
+
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
 
 bool AtomicFileWriter::Open(const std::string& path, unsigned mode) {
@@ -312,6 +382,7 @@ bool AtomicFileWriter::Write(const void* data, std::size_t size) {
     LogError("write", path_, err);
     ::close(std::exchange(fd_, -1));
     ::unlink(temp_.c_str());
+    TrackTemp(temp_, false);
     return false;
 }
 
@@ -324,6 +395,7 @@ void AtomicFileWriter::Discard() {
     if (fd_ < 0) return;
     ::close(std::exchange(fd_, -1));
     ::unlink(temp_.c_str());
+    TrackTemp(temp_, false);
 }
 
 namespace Testing {

@@ -45,6 +45,10 @@ bool CreatePrivateDirectory(const std::string& path);
 // it could not be removed.
 bool Delete(const std::string& path);
 bool Copy(const std::string& from, const std::string& to);  // atomic at the destination
+// Removes the temporary files of `path` (beside it, of the writes' own naming) whose writer no longer
+// runs, as a kill mid-write leaves them; returns how many. Writes in progress, here or in another
+// running process, keep theirs.
+int RemoveStaleTemps(const std::string& path);
 // Last write time; none when the file is missing.
 std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::string& path);
 

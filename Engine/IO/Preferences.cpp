@@ -34,6 +34,7 @@ Json& Values(Store& s) {
     if (s.loadedFrom == path) return s.values;
     s.loadedFrom = path;
     s.values = Json::object();
+    Files::RemoveStaleTemps(path);  // left by a kill mid-save
     auto text = Files::ReadText(path);
     if (!text) return s.values;
     Json parsed = Json::parse(*text, nullptr, false);

@@ -110,6 +110,7 @@ const Engine::Json& LocalDb::Load(const std::string& query) {
     uncached_ = Engine::Json::object();
     if (!bound_) return uncached_;
     const auto path = FilePath(query);
+    Engine::Files::RemoveStaleTemps(path);  // left by a kill mid-save
     auto text = Engine::Files::ReadText(path);
     if (!text && Engine::Files::Exists(path)) {
         Engine::Console::Error(fmt::format("cannot read the database file {0} query={1}", path, query));

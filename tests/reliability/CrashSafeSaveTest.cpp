@@ -1,7 +1,8 @@
 // A child process saves the system database and the preferences in a loop, each save a new
 // generation of self-checking content, and is killed (SIGKILL) at a random moment. After every
 // kill both files must parse and hold one whole generation, never older than the last one seen,
-// and no ".bad" copy may appear; a damaged file is the only thing that makes one.
+// and no ".bad" copy may appear; a damaged file is the only thing that makes one. The temporary files
+// a kill leaves behind are removed when the files are next opened.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -32,11 +33,17 @@ long SysGeneration() {
     return rows.empty() ? 0 : rows[0].value("gen", 0L);
 }
 
-[[noreturn]] void SaveForever(const std::string& data) {
+// Opens both files as a program start does.
+long OpenBoth(const std::string& data) {
     Engine::Console::SetQuiet(true);
     Engine::Files::SetDataPath(data);
     LocalDb::Init("story");
-    long g = SysGeneration();
+    Engine::Preferences::GetString("state");
+    return SysGeneration();
+}
+
+[[noreturn]] void SaveForever(const std::string& data) {
+    long g = OpenBoth(data);
     for (;;) {
         ++g;
         Render::Sys::Save().UpdateOrCreateOne({{"key", "1"}}, {{"key", "1"}, {"gen", g}, {"filler", Filler(g)}});
@@ -77,6 +84,13 @@ int CountBadCopies(const std::filesystem::path& dir) {
     return n;
 }
 
+int CountTemps(const std::filesystem::path& dir) {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().find(".tmp-") != std::string::npos) ++n;
+    return n;
+}
+
 }  // namespace
 
 TEST(CrashSafeSave, KilledMidSaveLeavesOldOrNewContent) {
@@ -85,7 +99,7 @@ TEST(CrashSafeSave, KilledMidSaveLeavesOldOrNewContent) {
     std::filesystem::create_directories(data);
     std::mt19937 rng(21);
     std::uniform_int_distribution<int> delayUs(0, 40000);
-    long lastSys = 0, lastPrefs = 0, advanced = 0;
+    long lastSys = 0, lastPrefs = 0, advanced = 0, leftTemps = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -105,9 +119,20 @@ TEST(CrashSafeSave, KilledMidSaveLeavesOldOrNewContent) {
         lastSys = sys;
         lastPrefs = prefs;
         ASSERT_EQ(CountBadCopies(data), 0) << "a .bad copy of undamaged files after kill " << kill;
+        leftTemps += CountTemps(data) > 0;
     }
     // Many kills land after a save went through (not all: a loaded machine starts the child slowly).
     EXPECT_GE(advanced, kKills / 10);
+    EXPECT_GT(leftTemps, 0) << "no kill landed mid-write";
+
+    // The next start opens both files and clears what the kills left.
+    pid_t opener = ::fork();
+    ASSERT_GE(opener, 0);
+    if (opener == 0) ::_exit(OpenBoth(data.string()) == lastSys ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(opener, &status, 0), opener);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(CountTemps(data), 0);
 }
 
 TEST(CrashSafeSave, OnlyDamagedFilesAreKeptAsBad) {

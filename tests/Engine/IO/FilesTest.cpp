@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,44 @@ TEST(Files, InterruptedWriteLeavesOldFileWhole) {
     // The hook fires once.
     EXPECT_TRUE(Files::WriteText(path, "next"));
     EXPECT_EQ(Files::ReadText(path), "next");
+}
+
+TEST(Files, StaleTemporaryFilesOfAKilledWriterAreRemoved) {
+    TestSupport::TempDir dir;
+    const std::string path = Files::Combine(dir.Str(), "prefs.json");
+    ASSERT_TRUE(Files::WriteText(path, "{}"));
+    pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone), self = std::to_string(::getpid());
+    const std::string running = std::to_string(::getppid());
+    struct Case {
+        std::string name;
+        bool stale;
+    } cases[] = {
+        {".prefs.json.tmp-" + dead + "-0", true},
+        {".prefs.json.tmp-" + self + "-999999", true},  // ours, but no write of ours holds it
+        {".prefs.json.tmp-" + running + "-4", false},  // another running process is writing it
+        {".other.json.tmp-" + dead + "-0", false},     // another file's
+        {"prefs.json.tmp-" + dead + "-0", false},      // not the writes' naming
+        {".prefs.json.tmp-" + dead, false},
+        {".prefs.json.tmp-x" + dead + "-0", false},
+        {".prefs.json.tmp-" + dead + "-0.bak", false},
+    };
+    for (const auto& c : cases) TestSupport::WriteFile(dir.Path() / c.name, "partial");
+    Files::AtomicFileWriter writing;  // a write of this process in progress keeps its file
+    ASSERT_TRUE(writing.Open(path));
+    const auto before = FolderEntries(dir.Path());
+
+    EXPECT_EQ(Files::RemoveStaleTemps(path), 2);
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(dir.Path() / c.name), !c.stale) << c.name;
+    EXPECT_EQ(FolderEntries(dir.Path()).size(), before.size() - 2);
+    EXPECT_EQ(Files::ReadText(path), "{}");
+    ASSERT_TRUE(writing.Write("[]", 2));
+    EXPECT_TRUE(writing.Commit());
+    EXPECT_EQ(Files::ReadText(path), "[]");
+    EXPECT_EQ(Files::RemoveStaleTemps(Files::Combine(dir.Str(), "missing/prefs.json")), 0);
 }
 
 TEST(Files, WriteIntoUnwritablePlaceFailsWithErrorLine) {
