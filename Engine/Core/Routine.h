@@ -15,6 +15,8 @@ class RoutineState {
 public:
     bool IsStopped() const { return stopped_; }
     bool IsFinished() const { return finished_; }
+    // Whether `promise` is the routine's outermost task.
+    bool IsRootTask(const detail::PromiseBase* promise) const { return task.Owns(promise); }
 
 private:
     friend class Routines;

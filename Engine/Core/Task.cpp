@@ -41,7 +41,7 @@ void Suspension::End() {
         return;
     }
     top->ended = true;
-    if (top->routine) Routines::Stop(top->routine);
+    if (top->routine && top->routine->IsRootTask(top)) Routines::Stop(top->routine);
 }
 
 void Suspension::Resume() {

@@ -9,7 +9,7 @@
 // task runs (name it, or hand it to StartRoutine, which keeps it), or pass values as parameters.
 // A task whose wake-up the main queue drops (MainQueue::Clear at shutdown and reset) can never resume:
 // a detached one is destroyed there with every task it awaits, an owned one when its owner drops it,
-// and a routine's is stopped.
+// and a routine that waited there is stopped.
 #include <coroutine>
 #include <exception>
 #include <memory>
@@ -161,6 +161,8 @@ public:
 
     // Stops following the task; it runs on alone.
     void Detach() { Release(); }
+    // Whether this is the task of `promise`.
+    bool Owns(const detail::PromiseBase* promise) const noexcept { return h_ && &h_.promise() == promise; }
 
     struct Awaiter {
         Handle h;

@@ -255,21 +255,32 @@ TEST_F(TaskTest, ClearingTheQueueEndsTheTasksWaitingOnIt) {
     outer(false).Detach();
     outer(true).Detach();
     Task<void> held = outer(false);
-    auto state = Engine::Routines::Start([&]() -> Task<void> { co_await outer(false); });
+    auto waiting = Engine::Routines::Start([&]() -> Task<void> { co_await outer(false); });
+    // A routine waiting elsewhere runs on; the task it holds can never finish.
+    Engine::TaskCompletionSource<int> signal;
+    auto holding = Engine::Routines::Start([&]() -> Task<void> {
+        Task<void> mine = outer(false);
+        co_await signal.GetTask();
+        resumed += 100;
+    });
     EXPECT_EQ(freed, 0);
 
     Engine::MainQueue::Clear();
     EXPECT_EQ(freed, 4);  // both detached chains, outer and leaf frames
     EXPECT_EQ(Engine::MainQueue::PendingCount(), 0u);
-    EXPECT_FALSE(Engine::Routine(state).IsRunning());
+    EXPECT_FALSE(Engine::Routine(waiting).IsRunning());
+    EXPECT_TRUE(Engine::Routine(holding).IsRunning());
     EXPECT_FALSE(held.IsCompleted());
 
     held = Task<void>();  // its owner lets go: the awaited leaf goes with it instead of running on alone
     EXPECT_EQ(freed, 6);
     Engine::Routines::Collect();
     EXPECT_EQ(freed, 8);
+    signal.SetResult(1);
+    EXPECT_EQ(resumed, 100);
+    EXPECT_EQ(freed, 10);  // the holding routine ended and dropped its task
     for (int i = 0; i < 10; ++i) Frame();
-    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(resumed, 100);
 }
 
 TEST_F(TaskTest, RoutineExceptionIsLoggedWithItsName) {
