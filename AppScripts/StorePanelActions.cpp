@@ -221,14 +221,20 @@ void StorePanel::LaunchGame(bool isTrial) {
 Engine::Task<void> StorePanel::Launch(bool isTrial) {
     R<StorePanel> self(this);
     ShowInfoPopUp("Launch " + (Text_Title ? Text_Title->text : std::string()));
-    const std::string path = CommonUtilities::BundlePath(StoreId(), isTrial);
+    const bool started = co_await LaunchStore(StoreId(), isTrial, [self](const std::string& msg) {
+        if (self) self->ShowInfoPopUp(msg);
+    });
+    if (!started && self) self->launching_ = false;
+}
+
+Engine::Task<bool> StorePanel::LaunchStore(int storeId, bool isTrial, std::function<void(const std::string&)> tell) {
+    const std::string path = CommonUtilities::BundlePath(storeId, isTrial);
     auto bundle = Engine::AssetBundle::LoadFromFile(path);
     if (!bundle || !bundle->IsLoaded() || !bundle->Has(kGameJsonEntry)) {
         Engine::Console::Error("The game bundle cannot be opened: " + path);
         if (bundle) bundle->Unload(true);
-        ShowInfoPopUp("The game cannot be opened. Download it again.");
-        launching_ = false;
-        co_return;
+        if (tell) tell("The game cannot be opened. Download it again.");
+        co_return false;
     }
     const std::string base = CommonUtilities::ENV.Platform.cdnBaseUrl;
     std::optional<Json> game;
@@ -237,15 +243,13 @@ Engine::Task<void> StorePanel::Launch(bool isTrial) {
     } catch (const std::exception& e) {
         Engine::Console::Error(std::string("LaunchGame failed: ") + e.what());
         bundle->Unload(true);
-        if (self) self->launching_ = false;
-        co_return;
+        co_return false;
     }
     auto op = PanelManager::renderAsyncOp;
     if (!op) {
         Engine::Console::Error("LaunchGame: the player's scene is not loading");
         bundle->Unload(true);
-        if (self) self->launching_ = false;
-        co_return;
+        co_return false;
     }
     Json options = Json::object();
     options["width"] = 1920;
@@ -253,6 +257,7 @@ Engine::Task<void> StorePanel::Launch(bool isTrial) {
     options["resourceBaseUrl"] = base;
     Render::RenderScene::Init(options, game.value_or(Json()), bundle, true);
     op->SetAllowSceneActivation(true);
+    co_return true;
 }
 
 }  // namespace AppScripts
