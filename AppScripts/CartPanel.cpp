@@ -126,7 +126,9 @@ Engine::Task<void> CartPanel::Rebuild(int serial) {
     UpdateHUD();
     const std::string user = CommonUtilities::korvantaUser ? CommonUtilities::korvantaUser->UUID : std::string();
     const bool bought = ShowBought;
-    const Json reply = bought ? co_await MobileRequest::FindStoreOrder(user, 1) : co_await MobileRequest::FindCartStore(user, 0);
+    Json reply;
+    if (bought) reply = co_await MobileRequest::FindStoreOrder(user, 1);
+    else reply = co_await MobileRequest::FindCartStore(user, 0);
     if (!self || serial != serial_) co_return;  // a newer rebuild replaces this one
     const Json list = Render::JSON::JArrayGet(reply, bought ? "data.findStoreOrder.list" : "data.findCartStore.list");
     Shown(DelFromCartBtn, !bought);

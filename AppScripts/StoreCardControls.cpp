@@ -179,7 +179,8 @@ Engine::Task<void> SearchContent::CartRequest(int kind) {
     const std::string uuid = GameData.uuid;
     Json reply;
     try {
-        reply = kind == kDel ? co_await MobileRequest::DelCartStore(uuid) : co_await MobileRequest::AddCartStore(storeId);
+        if (kind == kDel) reply = co_await MobileRequest::DelCartStore(uuid);
+        else reply = co_await MobileRequest::AddCartStore(storeId);
     } catch (const std::exception& e) {
         Engine::Console::Error(std::string(kind == kDel ? "DelCartStore" : "AddCartStore") + " failed: " + e.what());
         co_return;

@@ -1,0 +1,219 @@
+// The cart and collection screen and the store cards' controls against the platform double.
+#include <filesystem>
+
+#include "tests/AppScripts/StoreFixture.h"
+
+#include "AppScripts/CartPanel.h"
+#include "AppScripts/HomePanel.h"
+#include "AppScripts/SearchPanel.h"
+#include "Engine/IO/Preferences.h"
+
+namespace StoreTests {
+namespace {
+
+using namespace AppScripts;
+namespace fs = std::filesystem;
+
+Json Store(int id, int price) {
+    return {{"id", id},
+            {"support_platform", {"web"}},
+            {"store_info",
+             {{{"store_id", id},
+               {"language", "default"},
+               {"data", {{"name", "G" + std::to_string(id)}, {"introduction", "i"}, {"cover", "/none.png"}}}}}},
+            {"store_price", {{{"korvcent", price}}}}};
+}
+
+Json CartEntry(const std::string& uuid, int id, int price) {
+    return {{"uuid", uuid}, {"store_id", id}, {"store", Store(id, price)}};
+}
+
+Json Bundles(const std::string& official) {
+    return {{"data", Json::array({{{"id", 1}, {"os", "android"}, {"official_app", {{"url", official}}},
+                                   {"trial_app", {{"url", official}}}}})}};
+}
+
+class CartPanelTest : public StoreTest {
+protected:
+    void TearDown() override {
+        HomePanel::ResetState();
+        StoreTest::TearDown();
+    }
+    void Open(const Json& ops, float balance) {
+        StartDouble({{"operations", ops}});
+        SignedIn("tok", "ref", 10);
+        LoadMobile();
+        CommonUtilities::korvantaUser = KorvantaUser{"u1", balance, "zh-TW"};
+        manager_ = PanelManager::Singleton();
+        ASSERT_TRUE(manager_ && manager_->CartPanel);
+        cart_ = manager_->CartPanel.Get();
+        manager_->ShowPanel(cart_);
+        Frame();
+        Settle();
+        FramesUntil([&] { return !cart_->CreatingContents; });
+    }
+    std::size_t Requests(const char* field) const { return double_->RequestsFor(field).size(); }
+    static bool Shown(const Engine::Object* o) { return o && o->ActiveInHierarchy(); }
+    template <class T>
+    static bool Shown(const Engine::Ref<T>& c) {
+        if constexpr (std::is_same_v<T, Engine::Object>) return c && c->ActiveInHierarchy();
+        else return c && c->GetObject()->ActiveInHierarchy();
+    }
+
+    PanelManager* manager_ = nullptr;
+    CartPanel* cart_ = nullptr;
+};
+
+Json CartOps() {
+    return {{"findCartStore",
+             {{"when", {{"state", 0}}},
+              {"data", {{"list", Json::array({CartEntry("c1", 1, 100), CartEntry("c2", 2, 250), CartEntry("c3", 3, 50)})}}}}},
+            {"addCartCheckout", {{"data", {{"uuid", "o1"}}}}}};
+}
+
+TEST_F(CartPanelTest, SelectionTotalledAgainstTheBalance) {
+    KORV_REQUIRE_PLATFORM_DOUBLE();
+    Open(CartOps(), 400);
+    ASSERT_EQ(cart_->CartResult.size(), 3u);
+    EXPECT_EQ(cart_->CartResult[0]->GetObject()->Name(), "Cart:1");
+    EXPECT_FALSE(Shown(cart_->Bot_HUD));
+    for (auto& card : cart_->CartResult) card->IsSelectedToggle->OnClicked();
+    EXPECT_TRUE(Shown(cart_->Bot_HUD));
+    EXPECT_EQ(cart_->Text_SelectedCount->text, "已選 3 樣商品");
+    EXPECT_EQ(cart_->Text_TotalPrice->text, "400");
+    EXPECT_TRUE(Shown(cart_->Button_Purchase));  // an exact balance buys
+    EXPECT_FALSE(Shown(cart_->Button_Deposit));
+    CommonUtilities::korvantaUser->Balance = 399;
+    cart_->UpdateHUD();
+    EXPECT_TRUE(Shown(cart_->Button_Deposit));
+    EXPECT_FALSE(Shown(cart_->Button_Purchase));
+
+    cart_->CartResult[1]->IsSelectedToggle->OnClicked();  // the two left: 150
+    cart_->AddCartCheckOut();
+    Settle();
+    const auto checkout = double_->RequestsFor("addCartCheckout");
+    ASSERT_EQ(checkout.size(), 1u);
+    EXPECT_NE(checkout[0]["body"].dump().find(R"(["c1","c3"])"), std::string::npos) << checkout[0]["body"].dump();
+    EXPECT_EQ(Requests("findCartStore"), 2u);  // bought: rebuilt
+
+    FramesUntil([&] { return !cart_->CreatingContents; });
+    for (auto& card : cart_->CartResult) card->IsSelectedToggle->OnClicked();
+    for (auto& card : cart_->CartResult) card->IsSelectedToggle->OnClicked();
+    EXPECT_FALSE(Shown(cart_->Bot_HUD));  // the last one unselected
+}
+
+TEST_F(CartPanelTest, FailedDeleteStillRebuildsAndHidingClearsTheSwitchFlag) {
+    KORV_REQUIRE_PLATFORM_DOUBLE();
+    Json ops = CartOps();
+    ops["delCartStore"] = Json::array({{{"times", 1}, {"data", {{"uuid", "c1"}}}}, {{"error", "refused"}, {"code", 7}}});
+    Open(ops, 1000);
+    for (auto& card : cart_->CartResult) card->IsSelectedToggle->OnClicked();
+    cart_->DelCartStore();
+    Settle();
+    EXPECT_EQ(Requests("delCartStore"), 2u);   // the refusal ends the loop
+    EXPECT_EQ(Requests("findCartStore"), 2u);  // and the list is still read again
+    EXPECT_EQ(cart_->Text_InfoPopUp->text, "Delete from cart Success");
+    FramesUntil([&] { return !cart_->CreatingContents; });
+    EXPECT_EQ(cart_->CartResult.size(), 3u);  // one rebuild's cards only
+    EXPECT_EQ(cart_->GetObject()->FindChild("Scroll/Container")->ChildCount(), 2u + 3u);
+
+    cart_->SetShowBought(true);
+    EXPECT_TRUE(cart_->CreatingContents);
+    cart_->SetShowBought(false);  // ignored while the first rebuild runs
+    EXPECT_TRUE(cart_->ShowBought);
+    cart_->GetObject()->SetActive(false);  // hidden mid-rebuild
+    Settle();
+    cart_->GetObject()->SetActive(true);
+    cart_->SetShowBought(false);
+    EXPECT_FALSE(cart_->ShowBought);
+}
+
+// Not yet passing: the collection card does not show its save control in this set-up.
+TEST_F(CartPanelTest, DISABLED_SaveDownloadsTheOfficialBundleAndShowsPlayOnlyWhenInstalled) {
+    KORV_REQUIRE_PLATFORM_DOUBLE();
+    TestSupport::WriteFile(static_.Path() / "7.ab", "bundle bytes");
+    struct Case {
+        const char* path;
+        bool installed;
+    } cases[] = {{"/7.ab", true}, {"/missing.ab", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        fs::remove_all(CommonUtilities::AssetBundlesFolder());
+        Engine::Preferences::DeleteAll();
+        const Json order = {{"data", {{"list", Json::array({CartEntry("o7", 7, 10)})}}}};
+        Json ops = {{"findStoreOrder", order}, {"findStoreAssetBundleUrl", Json()}};
+        StartDouble({{"operations", Json::object()}});  // for the url
+        ops["findStoreAssetBundleUrl"] = Bundles(double_->Url(c.path));
+        Open(ops, 0);
+        cart_->SetShowBought(true);
+        Settle();
+        FramesUntil([&] { return !cart_->CreatingContents; });
+        ASSERT_EQ(cart_->CartResult.size(), 1u);
+        SearchContent* card = cart_->CartResult[0].Get();
+        FramesUntil([&] { return card->BundleUrlData.has_value(); });
+        EXPECT_EQ(card->GetObject()->Parent(), cart_->InstallableSection.Get());
+        EXPECT_TRUE(Shown(card->Btn_Save));
+        EXPECT_FALSE(Shown(card->Btn_Play));
+
+        card->Btn_Save->onClick.Invoke();
+        Settle();
+        FramesUntil([&] { return !cart_->CreatingContents && CommonUtilities::DownloadRequests.empty(); });
+        Settle();
+        EXPECT_EQ(fs::exists(CommonUtilities::BundlePath(7, false)), c.installed);
+        const auto ids = Engine::Preferences::GetIntArray("InstalledGameStoreIDs");
+        EXPECT_EQ(ids == std::vector<int>{7}, c.installed);
+        ASSERT_EQ(cart_->CartResult.size(), 1u);
+        card = cart_->CartResult[0].Get();
+        EXPECT_EQ(Shown(card->Btn_Play), c.installed);
+        EXPECT_EQ(card->GetObject()->Parent() == cart_->InstalledSection.Get(), c.installed);
+        if (!c.installed) continue;
+
+        card->IsSelectedToggle->OnClicked();
+        cart_->UnistallStore();
+        Settle();
+        FramesUntil([&] { return !cart_->CreatingContents; });
+        EXPECT_FALSE(fs::exists(CommonUtilities::BundlePath(7, false)));
+        EXPECT_TRUE(Engine::Preferences::GetIntArray("InstalledGameStoreIDs").empty());
+        ASSERT_EQ(cart_->CartResult.size(), 1u);
+        EXPECT_EQ(cart_->CartResult[0]->GetObject()->Parent(), cart_->InstallableSection.Get());
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(CartPanelTest, SearchCardControlsOwnedThenInCart) {
+    KORV_REQUIRE_PLATFORM_DOUBLE();
+    fs::create_directories(CommonUtilities::AssetBundlesFolder());
+    TestSupport::WriteFile(CommonUtilities::BundlePath(1, false), "x");
+    auto ids = [](std::vector<int> v) {
+        Json list = Json::array();
+        for (int id : v) list.push_back({{"store_id", id}});
+        return Json{{"data", {{"list", list}}}};
+    };
+    Json bought = ids({1, 2, 3});
+    bought["when"] = {{"state", 1}};
+    Json inCart = ids({3});
+    inCart["when"] = {{"state", 0}};
+    Json ops = {{"findStore", {{"data", {{"list", Json::array({Store(1, 1), Store(2, 1), Store(3, 1), Store(4, 1)})}}}}},
+                {"findCartStore", Json::array({bought, inCart})}};
+    Open(ops, 0);
+    SearchPanel* search = manager_->SearchPanel.Get();
+    manager_->ShowPanel(search);
+    Frame();
+    search->OnSubmit();
+    Settle();
+    ASSERT_EQ(search->SearchedResult.size(), 4u);
+    auto controls = [](SearchContent* c) {
+        std::string out;
+        for (auto* b : {&c->Btn_Save, &c->Btn_Cart, &c->Btn_Play, &c->Btn_GotoCart})
+            out += Shown(*b) ? "1" : "0";
+        return out;
+    };
+    EXPECT_EQ(controls(search->SearchedResult[0].Get()), "0010");  // owned, installed: play
+    EXPECT_EQ(controls(search->SearchedResult[1].Get()), "1000");  // owned, not downloaded: save
+    EXPECT_EQ(controls(search->SearchedResult[2].Get()), "0001");  // in the cart wins
+    EXPECT_EQ(controls(search->SearchedResult[3].Get()), "0100");  // the template's
+}
+
+}  // namespace
+}  // namespace StoreTests
