@@ -2,14 +2,17 @@
 // the scene file's roots.
 #include "AppScripts/AppScriptComponents.h"
 
+#include "AppScripts/AddCreditBtn.h"
 #include "AppScripts/AddCreditPanel.h"
 #include "AppScripts/BtnAndPanel.h"
 #include "AppScripts/CartPanel.h"
+#include "AppScripts/CommentObj.h"
 #include "AppScripts/CommonUtilities.h"
 #include "AppScripts/HUD_Bottom.h"
 #include "AppScripts/HomePanel.h"
 #include "AppScripts/LoginPanel.h"
 #include "AppScripts/NewsPanel.h"
+#include "AppScripts/PaymentMethodBtn.h"
 #include "AppScripts/PanelManager.h"
 #include "AppScripts/ProfilePanel.h"
 #include "AppScripts/ResetPasswordPanel.h"
@@ -112,8 +115,49 @@ void RegisterScreens() {
         RefAt(j, "Text_UUID", ctx, c.Text_UUID);
         RefAt(j, "Input_Nickname", ctx, c.Input_Nickname);
         RefAt(j, "Text_Wallet", ctx, c.Text_Wallet);
+        RefAt(j, "Input_Description", ctx, c.Input_Description);
+        RefAt(j, "Toggle_ShowMoto", ctx, c.Toggle_ShowMoto);
+        RefAt(j, "InputField_Moto", ctx, c.InputField_Moto);
+        RefAt(j, "BlockBase", ctx, c.BlockBase);
+        RefAt(j, "InfoPopup", ctx, c.InfoPopup);
+        RefAt(j, "Text_InfoPopUp", ctx, c.Text_InfoPopUp);
     });
-    RegisterPanel<AddCreditPanel>("AddCreditPanel");
+    RegisterPanel<AddCreditPanel>("AddCreditPanel", [](AddCreditPanel& c, const Json& j, const SceneReadContext& ctx) {
+        RefAt(j, "AddCreditBtnPrefab", ctx, c.AddCreditBtnPrefab);
+        RefAt(j, "PaymentMethodBtnPrefab", ctx, c.PaymentMethodBtnPrefab);
+        ObjAt(j, "CreditBtnContainer", ctx, c.CreditBtnContainer);
+        ObjAt(j, "PaymentBtnContainer", ctx, c.PaymentBtnContainer);
+        RefAt(j, "Text_Coin", ctx, c.Text_Coin);
+        ObjAt(j, "LoadingBase", ctx, c.LoadingBase);
+        RefAt(j, "Text_LoadingMessage", ctx, c.Text_LoadingMessage);
+        ObjAt(j, "MessageBase", ctx, c.MessageBase);
+        RefAt(j, "Text_Messagee", ctx, c.Text_Messagee);
+    });
+}
+
+void RegisterButtons() {
+    Engine::ComponentRegistry::Register<CommentObj>("CommentObj", [](CommentObj& c, const Json& j, const SceneReadContext& ctx) {
+        RefAt(j, "UserAvatar", ctx, c.UserAvatar);
+        RefAt(j, "Text_Nickname", ctx, c.Text_Nickname);
+        ObjAt(j, "ThumbUp", ctx, c.ThumbUp);
+        ObjAt(j, "ThumbDown", ctx, c.ThumbDown);
+        RefAt(j, "Text_Comment", ctx, c.Text_Comment);
+    });
+    Engine::ComponentRegistry::Register<AddCreditBtn>(
+        "AddCreditBtn", [](AddCreditBtn& c, const Json& j, const SceneReadContext& ctx) {
+            RefAt(j, "Text_CreditAmount", ctx, c.Text_CreditAmount);
+            RefAt(j, "Text_CurrencySymbol", ctx, c.Text_CurrencySymbol);
+            RefAt(j, "Text_Price", ctx, c.Text_Price);
+            RefAt(j, "Btn", ctx, c.Btn);
+            RefAt(j, "ActiveFrame", ctx, c.ActiveFrame);
+        });
+    Engine::ComponentRegistry::Register<PaymentMethodBtn>(
+        "PaymentMethodBtn", [](PaymentMethodBtn& c, const Json& j, const SceneReadContext& ctx) {
+            RefAt(j, "Img", ctx, c.Img);
+            RefAt(j, "Text_PaymentName", ctx, c.Text_PaymentName);
+            RefAt(j, "Text_CurrencySymbol", ctx, c.Text_CurrencySymbol);
+            RefAt(j, "Btn", ctx, c.Btn);
+        });
 }
 
 }  // namespace
@@ -157,6 +201,7 @@ void RegisterAppScriptComponents() {
             RefAt(j, "target", ctx, c.target);
         });
     RegisterScreens();
+    RegisterButtons();
     RegisterHome();
 }
 

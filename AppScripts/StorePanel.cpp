@@ -77,6 +77,7 @@ void StorePanel::Bind() {
 #undef KORV_BIND
     if (Engine::Object* content = FindNamed(root, "Content"))
         ContentSizeFitter = content->GetComponent<Engine::UI::ContentSizeFitter>();
+    BindComments();
 }
 
 void StorePanel::Wire() {
@@ -140,6 +141,7 @@ void StorePanel::ApplyStoreInfo(const std::vector<StoreInfo>& storeInfos) {
     else line = fmt::format("{}", fmt::join(SupporedLan, ","));
     SetText(Text_LanguageContent, line);
     ShowScreenshots(info);
+    ApplyWishListState();
     Engine::Ref<StorePanel> self(this);
     if (GetObject() && GetObject()->ActiveInHierarchy())
         StartRoutine([self]() -> Engine::Task<void> {
@@ -219,6 +221,7 @@ void StorePanel::ApplyStorePrices(const std::vector<StorePrice>& storePrices) {
     }
     FindCartStore();
     FindCartStore_Bought();
+    GetStoreComment();
 }
 
 void StorePanel::ShowAsProduct() {
@@ -244,8 +247,8 @@ void StorePanel::ShowAsBought() {
     SetShown(DownloadBtn, !installed);
     SetShown(Obj_Trial, false);
     SetShown(Comment, false);
-    SetShown(Comment_Bought, true);
-    SetShown(Commented, false);
+    SetShown(Comment_Bought, !myComment);
+    SetShown(Commented, myComment.has_value());
 }
 
 void StorePanel::ShowInfoPopUp(const std::string& Msg) {

@@ -16,7 +16,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "AppScripts/CommentObj.h"
 #include "AppScripts/Panel.h"
+#include "AppScripts/StoreComments.h"
 #include "AppScripts/StoreRecords.h"
 #include "AppScripts/Store_ScreenshotPreview.h"
 #include "Engine/Core/Json.h"
@@ -26,7 +28,9 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Toggle.h"
 
 namespace Engine::Net {
 class HttpRequest;
@@ -101,7 +105,7 @@ public:
     void ApplyAuthor(const AppScripts::Author& author);
     void ApplyStoreInfo(const std::vector<StoreInfo>& storeInfos);
     void ApplyStorePrices(const std::vector<StorePrice>& storePrices);
-    void ApplyStoreStats(const AppScripts::StoreStats& storeStats) { StoreStats = storeStats; }
+    void ApplyStoreStats(const AppScripts::StoreStats& storeStats);
     void ApplyTags(const std::vector<StoreTag>& tags) { StoreTags = tags; }
 
     // Button actions.
@@ -152,6 +156,37 @@ public:
         }
     }
 
+    // Rating and wish list (StorePanelComments.cpp). The rating labels are the page's objects named
+    // "Text_CommentRate"; the wish list state shows the button that changes it.
+    std::vector<R<Label>> CommentTexts;
+    Engine::UI::Color CommentColor_Good{0.36f, 0.78f, 0.42f, 1};
+    Engine::UI::Color CommentColor_Normal{0.75f, 0.75f, 0.75f, 1};
+    Engine::UI::Color CommentColor_Bad{0.89f, 0.35f, 0.33f, 1};
+    std::vector<AddWishlistData> AddWishlistDatas;
+    std::optional<AddWishlistData> CurWishlistData;
+    R<Button> AddWishListBtn, DelWishListBtn;
+
+    void SetCommentText(double rate);
+    void SetCommentText(const std::string& str);
+    void AddWishList();
+    void DelWishList();
+    void ShowAsInWishList();
+    void ShowAsOutOfWishList();
+    std::optional<AddWishlistData> GetCurAWD() const { return std::nullopt; }
+    // Comments: rows copied from CommentObjPrefab under CommentContainer; myComment is the signed-in
+    // user's comment on the shown game, known from the list or from a comment this page added.
+    std::vector<AppScripts::Comment> CommentDatas;
+    R<CommentObj> CommentObjPrefab;
+    std::vector<R<CommentObj>> UserComments;
+    R<Engine::Object> CommentContainer;
+    std::optional<AppScripts::Comment> myComment;
+    R<Engine::UI::Toggle> Toggle_Good, Toggle_Bad;
+    R<Engine::UI::InputField> LeaveCommentInput;
+
+    Engine::Task<void> GetStoreComment();
+    void ShowLeaveCommentPanel();
+    Engine::Task<void> LeaveComment();
+
 private:
     // Runs a cart or buy action unless one is running; failures go to the console.
     void RunAction(const char* name, std::function<Engine::Task<void>(R<StorePanel>, int)> action);
@@ -160,6 +195,10 @@ private:
     void ShowLabels(const StoreInfo& info);
     void ShowScreenshots(const StoreInfo& info);
     void ShowProgress();
+    // The wish-list state of the game just opened, from "SavedWishList".
+    void ApplyWishListState();
+    void BindComments();
+    void BindCommentControls();
     // Whether a reply for the opening `serial` still belongs to the page.
     bool Current(int serial) const { return serial == serial_; }
     Engine::Task<void> AddToCart(int serial);

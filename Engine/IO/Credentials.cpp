@@ -26,12 +26,14 @@ struct Store {
     std::mutex mutex;
     std::string loadedFor;  // data folder the state belongs to
     bool hasKey = false;
+    bool keyRead = false;  // LoadKey was tried for this folder
     Key key{};
     Json values = Json::object();
 
     void Wipe() {
         sodium_memzero(key.data(), key.size());
         hasKey = false;
+        keyRead = false;
         values = Json::object();
     }
 };
@@ -119,15 +121,21 @@ void EnsureLoaded(Store& s) {
     s.Wipe();
     s.loadedFor = data;
     if (!SodiumReady()) return;
-    s.hasKey = LoadKey(s);
+    // Without a credential file the key (and the keyring) waits until something is stored.
     auto file = Files::ReadBytes(Credentials::FilePath());
     if (!file) return;
+    s.hasKey = LoadKey(s);
+    s.keyRead = true;
     if (s.hasKey) Decrypt(s, *file);
     else Console::Warning("Credentials: the key is missing; stored credentials cannot be read");
 }
 
 bool EnsureKey(Store& s) {
     if (s.hasKey) return true;
+    if (!s.keyRead) {
+        s.keyRead = true;
+        if ((s.hasKey = LoadKey(s))) return true;
+    }
     randombytes_buf(s.key.data(), s.key.size());
     if (Keyring::Available() && StoreKeyInKeyring(s)) {
         s.hasKey = true;

@@ -3,9 +3,8 @@
 #include <cstdlib>
 #include <mutex>
 
-#include <libsecret/secret.h>
-
 #include "Engine/Core/Console.h"
+#include "Engine/IO/SecretLibrary.h"
 
 namespace Engine::Keyring {
 namespace {
@@ -23,12 +22,13 @@ enum class State { Unknown, Yes, No };
 std::mutex mutex;
 State state = State::Unknown;
 bool disabled = false;
+const Secret::Api* api = nullptr;  // libsecret, opened by the first probe
 
 // Logs the failure (never a secret) and frees the error; true when there was one.
 bool Failed(GError* error, const char* what) {
     if (!error) return false;
     Console::Warning(std::string("Keyring: ") + what + ": " + error->message);
-    g_error_free(error);
+    api->g_error_free(error);
     return true;
 }
 
@@ -41,9 +41,11 @@ bool Available() {
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     state = State::No;
     if (!bus || !*bus) return false;
+    api = Secret::Load();
+    if (!api) return false;
     GError* error = nullptr;
-    gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "id", "(probe)", nullptr);
-    if (found) secret_password_free(found);
+    gchar* found = api->secret_password_lookup_sync(Schema(), nullptr, &error, "id", "(probe)", nullptr);
+    if (found) api->secret_password_free(found);
     if (!Failed(error, "no Secret Service on the session bus")) state = State::Yes;
     return state == State::Yes;
 }
@@ -51,17 +53,17 @@ bool Available() {
 std::optional<std::string> Lookup(const std::string& id) {
     if (!Available()) return std::nullopt;
     GError* error = nullptr;
-    gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "id", id.c_str(), nullptr);
+    gchar* found = api->secret_password_lookup_sync(Schema(), nullptr, &error, "id", id.c_str(), nullptr);
     if (Failed(error, "lookup failed") || !found) return std::nullopt;
     std::string secret(found);
-    secret_password_free(found);
+    api->secret_password_free(found);
     return secret;
 }
 
 bool Store(const std::string& id, const std::string& label, const std::string& secret) {
     if (!Available()) return false;
     GError* error = nullptr;
-    gboolean ok = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
+    gboolean ok = api->secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
                                              nullptr, &error, "id", id.c_str(), nullptr);
     return !Failed(error, "the keyring refused to store") && ok;
 }
@@ -69,7 +71,7 @@ bool Store(const std::string& id, const std::string& label, const std::string& s
 bool Clear(const std::string& id) {
     if (!Available()) return false;
     GError* error = nullptr;
-    secret_password_clear_sync(Schema(), nullptr, &error, "id", id.c_str(), nullptr);
+    api->secret_password_clear_sync(Schema(), nullptr, &error, "id", id.c_str(), nullptr);
     return !Failed(error, "the keyring refused to clear");
 }
 

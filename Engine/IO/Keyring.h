@@ -1,7 +1,8 @@
 #pragma once
 // Secrets in the desktop session's Secret Service keyring, when one answers on the session bus.
 // Items are found by an id (one item per id) under the app's schema. Every call blocks until the
-// service answers; without a session bus, or after Disable, nothing is asked and every call fails.
+// service answers; without a session bus or libsecret (opened by the first probe), or after Disable,
+// nothing is asked and every call fails.
 // No secret is ever logged.
 #include <optional>
 #include <string>

@@ -1,7 +1,5 @@
 #include "Engine/Runtime/SdlEvents.h"
 
-#include <SDL.h>
-
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Console.h"
 #include "Engine/Core/FrameHooks.h"
@@ -9,6 +7,7 @@
 #include "Engine/Core/KeyCode.h"
 #include "Engine/Core/Redraw.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/IO/SdlLibrary.h"
 #include "Engine/Runtime/AppEvents.h"
 
 namespace Engine::SdlEvents {
@@ -86,8 +85,9 @@ Vector2 Pointer(int x, int y) {
 
 bool Start() {
     if (gStarted) return true;
-    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-        Console::Error(std::string("Platform events unavailable: ") + SDL_GetError());
+    if (!Sdl::Load()) return false;
+    if (Sdl::Functions().SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        Console::Error(std::string("Platform events unavailable: ") + Sdl::Functions().SDL_GetError());
         return false;
     }
     gStarted = true;
@@ -97,7 +97,7 @@ bool Start() {
 void Pump() {
     if (!gStarted) return;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (Sdl::Functions().SDL_PollEvent(&e)) {
         FrameHooks::DispatchPlatformEvent(&e);
         switch (e.type) {
         case SDL_QUIT: Application::Quit(); break;
@@ -129,7 +129,7 @@ void Pump() {
 
 void Stop() {
     if (!gStarted) return;
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    Sdl::Functions().SDL_QuitSubSystem(SDL_INIT_EVENTS);
     gStarted = false;
 }
 

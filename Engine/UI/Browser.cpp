@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Console.h"
 
 extern char** environ;
@@ -15,12 +16,8 @@ extern char** environ;
 namespace Engine::UI {
 
 namespace {
-bool StartsWithNoCase(const std::string& s, const char* prefix) {
-    std::size_t i = 0;
-    for (; prefix[i]; ++i) {
-        if (i >= s.size() || std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-    }
-    return true;
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && Ascii::EqualsIgnoringCase(s.substr(0, prefix.size()), prefix);
 }
 }  // namespace
 

@@ -1,10 +1,9 @@
 #include "Engine/UI/SdlRenderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "Engine/Core/Console.h"
+#include "Engine/IO/SdlLibrary.h"
 
 namespace Engine::UI {
 
@@ -22,14 +21,14 @@ SDL_BlendMode Premultiplied(BlendMode blend) {
     switch (blend) {
         case BlendMode::Additive:
         case BlendMode::Screen:
-            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, kAdd, SDL_BLENDFACTOR_ZERO,
+            return Sdl::Functions().SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, kAdd, SDL_BLENDFACTOR_ZERO,
                                               SDL_BLENDFACTOR_ONE, kAdd);
         case BlendMode::Multiply:
-            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, kAdd,
+            return Sdl::Functions().SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, kAdd,
                                               SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, kAdd);
         case BlendMode::Normal: break;
     }
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, kAdd,
+    return Sdl::Functions().SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, kAdd,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, kAdd);
 }
 
@@ -47,26 +46,27 @@ SDL_BlendMode Straight(BlendMode blend) {
 SdlRenderer::~SdlRenderer() { Detach(); }
 
 void SdlRenderer::Attach(SDL_Renderer* renderer) {
+    Sdl::Load();  // loaded already when the renderer came from SDL
     Detach();
     renderer_ = renderer;
     if (!renderer_) return;
-    premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_, Premultiplied(BlendMode::Normal)) == 0;
+    premultiplied_ = Sdl::Functions().SDL_SetRenderDrawBlendMode(renderer_, Premultiplied(BlendMode::Normal)) == 0;
     if (!premultiplied_) {
         Console::Warning(std::string("The renderer has no premultiplied blending; drawing straight alpha: ") +
-                         SDL_GetError());
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                         Sdl::Functions().SDL_GetError());
+        Sdl::Functions().SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 }
 
 void SdlRenderer::Destroy(Cached& c) {
     for (SDL_Texture* t : c.uploaded)
-        if (t) SDL_DestroyTexture(t);
+        if (t) Sdl::Functions().SDL_DestroyTexture(t);
     c.uploaded.clear();
 }
 
 void SdlRenderer::Detach() {
     ReleaseCachedTextures();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) Sdl::Functions().SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
 
@@ -78,43 +78,43 @@ void SdlRenderer::ReleaseCachedTextures() {
 void SdlRenderer::BeginFrame(const Color& clear) {
     if (!renderer_) return;
     ++frame_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    Sdl::Functions().SDL_RenderSetClipRect(renderer_, nullptr);
     const float a = premultiplied_ ? std::clamp(clear.a, 0.0f, 1.0f) : 1.0f;
-    SDL_SetRenderDrawColor(renderer_, ToByte(std::min(clear.r, 1.0f) * a), ToByte(std::min(clear.g, 1.0f) * a),
+    Sdl::Functions().SDL_SetRenderDrawColor(renderer_, ToByte(std::min(clear.r, 1.0f) * a), ToByte(std::min(clear.g, 1.0f) * a),
                            ToByte(std::min(clear.b, 1.0f) * a), ToByte(clear.a));
-    SDL_RenderClear(renderer_);
+    Sdl::Functions().SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
     if (!renderer_) return;
     if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        Sdl::Functions().SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     // SDL reads an empty clip rectangle as "no clip"; an empty one must hide everything.
     SDL_Rect r{clip->x, clip->y, std::max(clip->w, 0), std::max(clip->h, 0)};
     if (clip->Empty()) r = SDL_Rect{-4, -4, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &r);
+    Sdl::Functions().SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlRenderer::Fill(SDL_Texture* texture, const PixelLevel& px) const {
     if (premultiplied_) {
-        SDL_UpdateTexture(texture, nullptr, px.rgba.data(), px.width * 4);
+        Sdl::Functions().SDL_UpdateTexture(texture, nullptr, px.rgba.data(), px.width * 4);
     } else {
         std::vector<std::uint8_t> straight = StraightWithBleed(px);
-        SDL_UpdateTexture(texture, nullptr, straight.data(), px.width * 4);
+        Sdl::Functions().SDL_UpdateTexture(texture, nullptr, straight.data(), px.width * 4);
     }
 }
 
 SDL_Texture* SdlRenderer::UploadLevel(Cached& c, int level) {
     if (c.uploaded[level]) return c.uploaded[level];
     const PixelLevel& px = c.levels->Level(level);
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
+    SDL_Texture* t = Sdl::Functions().SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
     if (!t) {
-        Console::Error(std::string("Texture upload failed: ") + SDL_GetError());
+        Console::Error(std::string("Texture upload failed: ") + Sdl::Functions().SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    Sdl::Functions().SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     Fill(t, px);
     c.uploaded[level] = t;
     return t;
@@ -149,8 +149,8 @@ void SdlRenderer::DrawTriangles(const TextureSource* texture, const std::vector<
     if (texture && !t) return;
     const SDL_BlendMode mode = premultiplied_ ? Premultiplied(blend) : Straight(blend);
     const SDL_BlendMode normal = premultiplied_ ? Premultiplied(BlendMode::Normal) : SDL_BLENDMODE_BLEND;
-    if (t) SDL_SetTextureBlendMode(t, mode);
-    else SDL_SetRenderDrawBlendMode(renderer_, mode);
+    if (t) Sdl::Functions().SDL_SetTextureBlendMode(t, mode);
+    else Sdl::Functions().SDL_SetRenderDrawBlendMode(renderer_, mode);
     std::vector<SDL_Vertex> sv(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const auto& v = vertices[i];
@@ -160,24 +160,24 @@ void SdlRenderer::DrawTriangles(const TextureSource* texture, const std::vector<
         sv[i].color = SDL_Color{ToByte(std::min(v.color.r, 1.0f) * a), ToByte(std::min(v.color.g, 1.0f) * a),
                                 ToByte(std::min(v.color.b, 1.0f) * a), ToByte(v.color.a)};
     }
-    if (SDL_RenderGeometry(renderer_, t, sv.data(), static_cast<int>(sv.size()), indices.data(),
+    if (Sdl::Functions().SDL_RenderGeometry(renderer_, t, sv.data(), static_cast<int>(sv.size()), indices.data(),
                            static_cast<int>(indices.size())) != 0) {
-        Console::Error(std::string("Draw failed: ") + SDL_GetError());
+        Console::Error(std::string("Draw failed: ") + Sdl::Functions().SDL_GetError());
     }
-    if (!t && mode != normal) SDL_SetRenderDrawBlendMode(renderer_, normal);
+    if (!t && mode != normal) Sdl::Functions().SDL_SetRenderDrawBlendMode(renderer_, normal);
 }
 
 std::optional<FramePixels> SdlRenderer::ReadPixels() {
     if (!renderer_) return std::nullopt;
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
+    if (Sdl::Functions().SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
     FramePixels out;
     out.width = w;
     out.height = h;
     out.rgba.resize(static_cast<std::size_t>(w) * h * 4);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
-        Console::Error(std::string("Reading the frame failed: ") + SDL_GetError());
+    Sdl::Functions().SDL_RenderSetClipRect(renderer_, nullptr);
+    if (Sdl::Functions().SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+        Console::Error(std::string("Reading the frame failed: ") + Sdl::Functions().SDL_GetError());
         return std::nullopt;
     }
     return out;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "Host/HostSettings.h"
 #include "Render/Apis/GraphqlTransport.h"
+#include "Render/App/HostSettings.h"
 #include "Render/Utils/LogLog.h"
 
 namespace Render::Apis {

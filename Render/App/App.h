@@ -101,8 +101,8 @@ public:
     static Component GetComponent(const std::string& key);
     // Binds the model's delegates to this App's handlers.
     void Subscribe(AbstractBaseScene& model);
-    // The canvas order below a new plugin: spec plus the highest plugin order (at least 10; orders
-    // of 30001 and more count as 10), capped at 32767.
+    // The canvas order below a new plugin: the job's own order plus the highest plugin order (at least
+    // 10; orders of 30001 and more count as 10), capped at 32767.
     int GetPluginSortOrderMax(int specSortOrder) const;
     // After a scene start, a language change or the store configuration: closes the
     // "advertisement" plugin; on the home scene and "main" scenes shows or hides the sign-in popup

@@ -98,7 +98,7 @@ TEST_F(AccountScreensTest, AFreshInstallLoadsTheConfigurationAndShowsTheSignIn) 
     EXPECT_EQ(env.Account.apiGraphQLUrl, "https://api.account.test/graphql");
     EXPECT_EQ(env.Pay.baseUrl, "https://pay.test");
     EXPECT_EQ(double_->RequestsFor("findClassify")[0]["body"]["variables"]["namespace"], "quillspire.classify/price/recharge");
-    EXPECT_EQ(Manager().AddCreditPanel->providers.size(), 1u);
+    EXPECT_EQ(Manager().AddCreditPanel->PaymentProviders.size(), 1u);
     EXPECT_FALSE(CommonUtilities::korvantaUser.has_value());
     ASSERT_TRUE(PanelManager::renderAsyncOp);
     EXPECT_FALSE(PanelManager::renderAsyncOp->IsDone()) << "held back until a launch";

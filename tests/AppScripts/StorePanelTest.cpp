@@ -10,7 +10,7 @@
 #include "Engine/Net/HttpRequest.h"
 #include "Host/RenderScene.h"
 #include "tests/Engine/IO/ZipFixture.h"
-#include "tests/Engine/Net/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace StoreTests {
 namespace {

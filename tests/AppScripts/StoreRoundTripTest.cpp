@@ -11,7 +11,7 @@
 #include "Render/Models/AbstractBaseScene.h"
 #include "Render/Scenes/ZoScene/ZoScene.h"
 #include "tests/Engine/IO/ZipFixture.h"
-#include "tests/Engine/Net/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 
 #include <mutex>
 

@@ -5,19 +5,10 @@
 # store only) and records play time with the bearer token.
 source "$(dirname "$0")/lib/common.sh"
 fixtures=$source_dir/tests/fixtures/e2e/signin
-platform_dir=$source_dir/tests/platform
-if ! command -v node > /dev/null || [ ! -d "$platform_dir/node_modules/graphql-http" ]; then
-  [ -n "${CI:-}" ] && fail "node or the double's npm packages are missing (scripts/setup.sh)"
-  echo "skipped: node or tests/platform/node_modules missing"; exit 77
-fi
+source "$(dirname "$0")/lib/platform.sh"
+require_double
 
-node "$platform_dir/server.js" --port 0 --fixture "$fixtures/platform.json" --log "$work/requests.jsonl" \
-  > "$work/double.out" 2>&1 &
-double_pid=$!
-trap 'kill $double_pid 2> /dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do grep -q "^listening on " "$work/double.out" && break; sleep 0.1; done
-base=$(sed -n 's/^listening on //p' "$work/double.out")
-[ -n "$base" ] || fail "the double did not start: $(cat "$work/double.out")"
+start_double --port 0 --fixture "$fixtures/platform.json"
 
 dir=$work/content
 cp -r "$content" "$dir"

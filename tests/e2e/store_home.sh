@@ -5,11 +5,8 @@
 source "$(dirname "$0")/lib/common.sh"
 app=$build/korvanta
 [ -x "$app" ] || fail "$app is not built"
-platform_dir=$source_dir/tests/platform
-if ! command -v node > /dev/null || [ ! -d "$platform_dir/node_modules/graphql-http" ]; then
-  [ -n "${CI:-}" ] && fail "node or the double's npm packages are missing (scripts/setup.sh)"
-  echo "skipped: node or tests/platform/node_modules missing"; exit 0
-fi
+source "$(dirname "$0")/lib/platform.sh"
+require_double
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 base="http://127.0.0.1:$port"
@@ -39,12 +36,7 @@ ops["findArticle"] = {"data": {"list": [{"uuid": "n1", "headline": "Hello", "pub
 json.dump(f, open(out, "w"))
 PY
 
-node "$platform_dir/server.js" --port "$port" --static "$work/static" --fixture "$work/platform.json" \
-  --log "$work/requests.jsonl" > "$work/double.out" 2>&1 &
-double_pid=$!
-trap 'kill $double_pid 2> /dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do grep -q "^listening on " "$work/double.out" && break; sleep 0.1; done
-grep -q "^listening on " "$work/double.out" || fail "the double did not start: $(cat "$work/double.out")"
+start_double --port "$port" --static "$work/static" --fixture "$work/platform.json"
 
 dir=$work/content
 cp -r "$content" "$dir"

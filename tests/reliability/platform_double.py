@@ -1,7 +1,7 @@
 """The platform test double (tests/platform/server.js) for the reliability scripts: started on a
 free loopback port with a fixture, stopped on leaving the `with` block; settings whose endpoints
 all reach it."""
-import json, os, shutil, subprocess, tempfile, time
+import json, os, shutil, socket, subprocess, tempfile, time
 
 SOURCE = os.environ["KORV_SOURCE_DIR"]
 PLATFORM_DIR = os.path.join(SOURCE, "tests/platform")
@@ -11,9 +11,18 @@ def available():
     return shutil.which("node") is not None and os.path.isdir(os.path.join(PLATFORM_DIR, "node_modules/graphql-http"))
 
 
+def free_port():
+    """A loopback port free now, for fixtures that must name the double's address before it starts."""
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
 class Double:
-    def __init__(self, fixture):
+    def __init__(self, fixture, static=None, port=0):
         self.fixture = fixture
+        self.static = static
+        self.port = port
 
     def __enter__(self):
         self.dir = tempfile.mkdtemp()
@@ -22,8 +31,10 @@ class Double:
             json.dump(self.fixture, f)
         out = open(os.path.join(self.dir, "double.out"), "w+")
         self.log = os.path.join(self.dir, "requests.jsonl")
-        self.proc = subprocess.Popen(["node", os.path.join(PLATFORM_DIR, "server.js"), "--port", "0",
-                                      "--fixture", path, "--log", self.log], stdout=out, stderr=subprocess.STDOUT)
+        argv = ["node", os.path.join(PLATFORM_DIR, "server.js"), "--port", str(self.port), "--fixture", path, "--log", self.log]
+        if self.static:
+            argv += ["--static", self.static]
+        self.proc = subprocess.Popen(argv, stdout=out, stderr=subprocess.STDOUT)
         for _ in range(150):
             out.seek(0)
             text = out.read()
@@ -42,10 +53,14 @@ class Double:
             return []
         return [json.loads(line) for line in open(self.log) if line.strip()]
 
-    def authorised(self, token):
-        """Whether some request carried "Authorization: Bearer <token>"."""
+    def asking(self, field):
+        """The GraphQL requests so far whose query asks for FIELD."""
+        return [r for r in self.requests() if isinstance(r.get("body"), dict) and field + "(" in r["body"].get("query", "")]
+
+    def authorised(self, token, field=None):
+        """Whether some request (asking for FIELD, when given) carried "Authorization: Bearer <token>"."""
         return any(k.lower() == "authorization" and v == "Bearer " + token
-                   for r in self.requests() for k, v in r["headers"])
+                   for r in (self.asking(field) if field else self.requests()) for k, v in r["headers"])
 
     def __exit__(self, *exc):
         self.proc.kill()

@@ -4,7 +4,8 @@ console captured and a --log copy; afterwards no secret may appear in clear (nor
 URL-encoded or base64-encoded) in any file of the data folder, any console output or log copy.
 
 A step is a function step(ctx) appended to STEPS; ctx.run(name, argv) runs a program on the data
-folder with --log and keeps its console output. Secrets a step makes known go in SECRETS. Runs keep
+folder with --log and keeps its console output; ctx.fresh_data(name) gives a step that must start
+signed out a data folder of its own, scanned as well. Secrets a step makes known go in SECRETS. Runs keep
 off any session keyring (the keyring path has its own test)."""
 import base64, json, os, shutil, subprocess, sys, tempfile, urllib.parse
 
@@ -22,7 +23,7 @@ SECRETS = {
     "user": json.dumps({"uuid": "u-marker", "email": "marker-user-3c4d@example.test"}),
     "user email": "marker-user-3c4d@example.test",
     "password": "marker-Passw0rd-62e1",
-    "paymentUrl": "https://pay.example.test/checkout/marker-8b2d",
+    "paymentUrl": "https://pay.example.test/checkout/marker-8b2d",  # the top-up step puts the page it opened here
 }
 
 
@@ -30,12 +31,18 @@ class Context:
     def __init__(self, work):
         self.work = work
         self.data = os.path.join(work, "data")
+        self.datas = [self.data]
         self.outputs = []  # (what, bytes)
         os.makedirs(self.data)
 
-    def run(self, name, argv, env=None, expect_ok=True):
+    def fresh_data(self, name):
+        self.datas.append(os.path.join(self.work, name))
+        os.makedirs(self.datas[-1])
+        return self.datas[-1]
+
+    def run(self, name, argv, env=None, expect_ok=True, data=None):
         log = os.path.join(self.work, name + ".log")
-        proc = subprocess.run(argv + ["--data-dir", self.data, "--log", log], capture_output=True, timeout=120,
+        proc = subprocess.run(argv + ["--data-dir", data or self.data, "--log", log], capture_output=True, timeout=120,
                               env={**os.environ, "DBUS_SESSION_BUS_ADDRESS": "", **(env or {})})
         self.outputs.append((name + " console", proc.stdout + proc.stderr))
         if os.path.exists(log):
@@ -75,13 +82,19 @@ def step_app(ctx):
                     "--content-dir", content_with_story(ctx)])
 
 
-def signed_in_fixture(name, field="firebaseLogin"):
-    """An e2e fixture whose sign-in takes SECRETS["password"] and answers with the secret tokens."""
-    fixture = json.load(open(os.path.join(SOURCE, "tests/fixtures/e2e", name, "platform.json")))
+def signed_in_fixture(name, field="firebaseLogin", values=None):
+    """An e2e fixture (its @NAME@ placeholders filled from VALUES) whose sign-in takes SECRETS["password"]
+    and answers, as its own first answer otherwise does, with the secret tokens."""
+    text = open(os.path.join(SOURCE, "tests/fixtures/e2e", name, "platform.json")).read()
+    for key, value in (values or {}).items():
+        text = text.replace("@" + key + "@", value)
+    fixture = json.loads(text)
     ops = fixture["operations"]
+    first = ops[field][0] if isinstance(ops[field], list) else ops[field]
     ops[field] = [{"when": {"password": SECRETS["password"]},
-                   "data": {"uuid": "u-marker", "token": SECRETS["token"], "email": SECRETS["user email"],
-                            "email_verified": True, "firebase": {"refreshToken": SECRETS["refreshToken"]}}},
+                   "data": {**first["data"], "uuid": first["data"].get("uuid", "u-marker"), "token": SECRETS["token"],
+                            "email": SECRETS["user email"], "email_verified": True,
+                            "firebase": {"refreshToken": SECRETS["refreshToken"]}}},
                   {"error": "INVALID_PASSWORD"}]
     return fixture
 
@@ -133,12 +146,85 @@ def step_player_signin_popup(ctx):
             raise RuntimeError("player sign-in: no signed-in request reached the double")
 
 
-# The purchase and top-up screens are still to come: their steps join this list with them.
+def store_content(ctx, name, base):
+    content = os.path.join(ctx.work, name)
+    shutil.copytree(CONTENT, content)
+    platform_double.point_settings(os.path.join(content, "settings.json"), base)
+    return content
+
+
+def store_signin(at=2500):
+    return typed(at, "InputField_Account", "reader@example.org") + \
+        typed(at + 800, "InputField_Password", SECRETS["password"]) + [(at + 1600, {"do": "click", "target": "Button_Login"})]
+
+
+def step_store_purchase_and_play(ctx):
+    # Sign in, buy a game from its store page, download its bundle from the content network and play it
+    # until its story exits (real time, as tests/e2e/store_roundtrip.sh).
+    import zipfile, zlib
+    fixtures = os.path.join(SOURCE, "tests/fixtures/e2e/store_roundtrip")
+    static = os.path.join(ctx.work, "static")
+    os.makedirs(os.path.join(static, "bundles"))
+    bundle = os.path.join(static, "bundles/7.ab")
+    with zipfile.ZipFile(bundle, "w") as z:
+        z.write(os.path.join(fixtures, "story.json"), "Assets/AssetBundleResources/game.json")
+    shutil.copy(os.path.join(fixtures, "cdn-game.json"), os.path.join(static, "game.json"))
+    port = platform_double.free_port()
+    base = "http://127.0.0.1:%d" % port
+    fixture = signed_in_fixture("store_roundtrip", values={"BASE": base, "CRC": str(zlib.crc32(open(bundle, "rb").read()))})
+    playing = os.path.join(ctx.work, "purchase-playing.json")
+    data = ctx.fresh_data("purchase-data")
+    with platform_double.Double(fixture, static=static, port=port) as double:
+        steps = store_signin() + [(7500, {"do": "click", "target": "Carousel:7"}),
+                                  (9100, {"do": "click", "target": "HUD_BuyBtn"}), (9600, {"do": "click", "target": "BuyBtn"}),
+                                  (10600, {"do": "click", "target": "InfoPopup"}), (11100, {"do": "click", "target": "DownloadBtn"}),
+                                  (13100, {"do": "click", "target": "PlayBtn"}), (15500, {"do": "dump", "file": playing})]
+        ctx.run("store purchase", [os.path.join(BUILD, "korvanta"), "--headless", "--seconds", "18",
+                                   "--content-dir", store_content(ctx, "purchase-content", base),
+                                   "--script", script(ctx, "store-purchase", steps)], data=data)
+        if not double.authorised(SECRETS["token"], "addCartCheckout"):
+            raise RuntimeError("store purchase: no purchase signed in with the token reached the double: "
+                               + " | ".join(r["body"].get("operationName") or r["body"].get("query", "")[:40].replace("\n", " ")
+                                          for r in double.requests() if isinstance(r.get("body"), dict)))
+    landed = os.path.join(data, "AssetBundles/7.ab")
+    if not os.path.exists(landed) or open(landed, "rb").read() != open(bundle, "rb").read():
+        raise RuntimeError("store purchase: the bought bundle did not land in the data folder")
+    if not os.path.exists(playing) or "Round trip line" not in open(playing, encoding="utf-8").read():
+        raise RuntimeError("store purchase: the bought story did not play")
+
+
+def step_store_topup(ctx):
+    # Sign in and top up from the profile tab: the payment page's address (the one place it may go) is
+    # kept by the web view recorder outside the data folder and out of the scanned outputs. The page's
+    # host is public configuration; its address with the data (the token inside) is the secret.
+    fixture = signed_in_fixture("store_topup")
+    pay = fixture["operations"]["getConfig"]["data"]["pay"]["baseUrl"]
+    recorder = os.path.join(ctx.work, "webview-urls.txt")
+    with platform_double.Double(fixture) as double:
+        steps = store_signin() + [(6000, {"do": "click", "target": "Tab_Profile"}),
+                                  (6800, {"do": "click", "target": "Button_AddCredit"}),
+                                  (7800, {"do": "click", "target": "AddCreditBtn(Clone)"}),
+                                  (8600, {"do": "click", "target": "PaymentMethodBtn(Clone)"})]
+        ctx.run("store top-up", [os.path.join(BUILD, "korvanta"), "--headless", "--seconds", "12",
+                                 "--content-dir", store_content(ctx, "topup-content", double.base),
+                                 "--script", script(ctx, "store-topup", steps), "--webview-log", recorder],
+                data=ctx.fresh_data("topup-data"))
+        if not double.authorised(SECRETS["token"], "preRechargeAccount"):
+            raise RuntimeError("store top-up: no top-up signed in with the token reached the double")
+    urls = open(recorder).read().splitlines() if os.path.exists(recorder) else []
+    if len(urls) != 1 or not urls[0].startswith(pay + "?data="):
+        raise RuntimeError(f"store top-up: the web view recorded {urls!r}, not one payment page")
+    data = urllib.parse.unquote(urls[0].split("?data=", 1)[1])
+    if json.loads(base64.b64decode(data)).get("credential") != {"token": SECRETS["token"]}:
+        raise RuntimeError("store top-up: the payment page data does not carry the token")
+    SECRETS["paymentUrl"], SECRETS["payment page data"] = urls[0], data
+
+
 STEPS = [step_stored_credentials, step_play, step_app]
 if platform_double.available() or os.environ.get("CI"):
-    STEPS += [step_store_signin, step_player_signin_popup]
+    STEPS += [step_store_signin, step_player_signin_popup, step_store_purchase_and_play, step_store_topup]
 else:
-    print("skipped the sign-in steps: node or tests/platform/node_modules missing")
+    print("skipped the steps against the double: node or tests/platform/node_modules missing")
 
 
 def forms(secret):
@@ -155,7 +241,7 @@ def main():
         for step in STEPS:
             step(ctx)
         places = list(ctx.outputs)
-        for root, _, files in os.walk(ctx.data):
+        for root, _, files in (w for d in ctx.datas for w in os.walk(d)):
             for f in files:
                 p = os.path.join(root, f)
                 places.append((os.path.relpath(p, work), open(p, "rb").read()))

@@ -9,7 +9,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectMask.h"
 #include "Render/App/App.h"
-#include "Render/Components/GameObjects/DragDropHandler.h"
+#include "Render/Components/EventHandlers/DragDropHandler.h"
 #include "Render/Components/GameObjects/ZoText.h"
 #include "Render/Database/Rows.h"
 #include "Render/Models/Db/Db.h"

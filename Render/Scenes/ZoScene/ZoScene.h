@@ -69,7 +69,6 @@ public:
     std::string _type = "scene";
     std::string _lifecycle;
     std::vector<std::shared_ptr<Engine::Sequence>> _timers;
-    bool skipDbJob = false;
     bool stopAllEvents = false;
     std::vector<Element> externalSounds;
     bool needRenderAll = false;

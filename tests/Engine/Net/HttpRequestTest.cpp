@@ -11,7 +11,7 @@
 #include "Engine/Core/FrameHooks.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Net/HttpClient.h"
-#include "LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 #include "Polling.h"
 #include "tests/support/TestSupport.h"
 

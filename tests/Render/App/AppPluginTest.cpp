@@ -115,7 +115,7 @@ TEST_F(AppPluginTest, PluginsOpenCloseOnceAndStackInCanvasOrder) {
     EXPECT_EQ(Order("hud"), 12);
 
     struct Case {
-        int spec;
+        int jobOrder;
         int expected;
         const char* why;
     };
@@ -123,7 +123,7 @@ TEST_F(AppPluginTest, PluginsOpenCloseOnceAndStackInCanvasOrder) {
                           {32767, 32767, "capped"},
                           {INT_MAX, 32767, "no overflow"},
                           {-5, 7, "a negative order lowers it"}};
-    for (const auto& c : cases) EXPECT_EQ(app->GetPluginSortOrderMax(c.spec), c.expected) << c.why;
+    for (const auto& c : cases) EXPECT_EQ(app->GetPluginSortOrderMax(c.jobOrder), c.expected) << c.why;
     app->FindPluginByUuid("hud")->_sceneViewObj->SetSortingOrder(30001);
     EXPECT_EQ(app->GetPluginSortOrderMax(0), 11) << "30001 and above count as 10";
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/UI/PointerEventData.h"
-#include "Render/Components/GameObjects/DragDropHandler.h"
+#include "Render/Components/EventHandlers/DragDropHandler.h"
 #include "Render/Components/GameObjects/ZoGameLog.h"
 #include "Render/Components/GameObjects/ZoText.h"
 #include "Render/Database/LocalDb.h"

@@ -1,4 +1,4 @@
-#include "Host/HostSettings.h"
+#include "Render/App/HostSettings.h"
 
 #include "Engine/Core/Console.h"
 #include "Engine/IO/Files.h"
