@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "AppScripts/AddCreditPanel.h"
 #include "AppScripts/CommonUtilities.h"
 #include "AppScripts/HomeData.h"
 #include "AppScripts/MobileRequest.h"
@@ -32,6 +33,11 @@ T* Find(const Engine::Component& c, const char* path) {
 template <class T>
 void Shown(const Engine::Ref<T>& c, bool shown) {
     StorePanel::SetShown(c, shown);
+}
+
+// A section's cards sit in its list; the section itself (title and list) is shown or hidden.
+void ShowSection(const Engine::Ref<Engine::Object>& list, bool shown) {
+    if (list && list->Parent()) list->Parent()->SetActive(shown);
 }
 
 void Place(Engine::Object* o, Engine::Vector2 pos, Engine::Vector2 size) {
@@ -66,7 +72,7 @@ void CartPanel::Bind() {
     InstalledSection_ContentSizeFitter = Find<Engine::UI::ContentSizeFitter>(*this, "Scroll/Container/InstalledSection");
     InstallableSection_ContentSizeFitter = Find<Engine::UI::ContentSizeFitter>(*this, "Scroll/Container/InstallableSection");
     DelFromCartBtn = Find<Engine::UI::Button>(*this, "DelFromCartBtn");
-    BoughtRedDot = root->FindChild("Tab_Cart/RedDot");
+    BoughtRedDot = root->FindChild("Tab_InCart/RedDot");
     InCartRedDot = root->FindChild("Tab_Bought/RedDot");
     Bot_HUD = root->FindChild("Bot_HUD");
     Text_SelectedCount = Find<Engine::UI::Label>(*this, "Bot_HUD/Text_SelectedCount");
@@ -88,7 +94,11 @@ void CartPanel::Bind() {
     wire("Bot_HUD/Button_Install", [](CartPanel& c) { c.InstallSelected(); });
     wire("Bot_HUD/Button_Uninstall", [](CartPanel& c) { c.UnistallStore(); });
     wire("BlockBase", [](CartPanel& c) { c.HideBlockBase(); });
-    wire("Tab_Cart", [](CartPanel& c) { c.SetShowBought(false); });
+    wire("Bot_HUD/Button_Deposit", [](CartPanel&) {
+        PanelManager* manager = PanelManager::Singleton();
+        if (manager && manager->AddCreditPanel) manager->AddCreditPanel->OpenPanel();
+    });
+    wire("Tab_InCart", [](CartPanel& c) { c.SetShowBought(false); });
     wire("Tab_Bought", [](CartPanel& c) { c.SetShowBought(true); });
 }
 
@@ -115,8 +125,8 @@ void CartPanel::CreateContents() {
 
 Engine::Task<void> CartPanel::Rebuild(int serial) {
     R<CartPanel> self(this);
-    Shown(InstalledSection, false);
-    Shown(InstallableSection, false);
+    ShowSection(InstalledSection, false);
+    ShowSection(InstallableSection, false);
     for (auto* f : {&Panel_ContentSizeFitter, &InstallableSection_ContentSizeFitter, &InstalledSection_ContentSizeFitter})
         if (*f) (*f)->SetEnabled(true);
     for (auto& card : CartResult)
@@ -188,8 +198,8 @@ void CartPanel::PlaceInSection(SearchContent& card, bool installed, float subHei
 }
 
 void CartPanel::StartRelayout(bool installedOpen, bool installableOpen, int serial) {
-    Shown(InstalledSection, installedOpen);
-    Shown(InstallableSection, installableOpen);
+    ShowSection(InstalledSection, installedOpen);
+    ShowSection(InstallableSection, installableOpen);
     if (!GetObject()->ActiveInHierarchy()) {
         if (serial == serial_) CreatingContents = false;
         return;

@@ -76,6 +76,7 @@ private:
     void ShowDownload();
     Engine::Task<void> CartRequest(int kind);
     bool bound_ = false;
+    bool launching_ = false;  // a launch is pending; the scene change on success ends the card
 };
 
 class SearchPanel : public Engine::ComponentOf<SearchPanel, Panel> {

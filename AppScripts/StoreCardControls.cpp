@@ -199,8 +199,8 @@ Engine::Task<void> SearchContent::CartRequest(int kind) {
     } else {
         // Saved: the official bundle is downloaded; play shows once it is installed.
         Engine::Console::Log("AddCartStore " + uuid + " Success");
-        Installed = true;
-        if (CommonUtilities::CheckInstalled(storeId)) ShowPlayBtn();
+        Installed = CommonUtilities::CheckInstalled(storeId);
+        if (Installed) ShowPlayBtn();
         else StartDownloadAB();
     }
 }
@@ -211,17 +211,17 @@ void SearchContent::GotoCartPanel() {
 }
 
 void SearchContent::LaunchGame(bool isTrial) {
-    static bool pending = false;  // one launch at a time from the cards
     const auto infos = StoreInfos();
-    if (infos.empty() || pending) return;
-    pending = true;
+    if (infos.empty() || launching_) return;
+    launching_ = true;
+    R<SearchContent> self(this);
     R<CartPanel> cart(GetObject()->GetComponentInParent<CartPanel>());
-    [](int storeId, bool isTrial, R<CartPanel> cart) -> Engine::Task<void> {
+    [](int storeId, bool isTrial, R<SearchContent> self, R<CartPanel> cart) -> Engine::Task<void> {
         const bool started = co_await StorePanel::LaunchStore(storeId, isTrial, [cart](const std::string& msg) {
             if (cart) cart->ShowInfoPopUp(msg);
         });
-        if (!started) pending = false;
-    }(CommonUtilities::GetFiltedStoryInfo(infos).store_id, isTrial, cart);
+        if (!started && self) self->launching_ = false;
+    }(CommonUtilities::GetFiltedStoryInfo(infos).store_id, isTrial, self, cart);
 }
 
 }  // namespace AppScripts

@@ -7,6 +7,7 @@
 #include "AppScripts/HomePanel.h"
 #include "AppScripts/SearchPanel.h"
 #include "Engine/IO/Preferences.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace StoreTests {
 namespace {
@@ -128,10 +129,16 @@ TEST_F(CartPanelTest, FailedDeleteStillRebuildsAndHidingClearsTheSwitchFlag) {
     EXPECT_FALSE(cart_->ShowBought);
 }
 
-// Not yet passing: the collection card does not show its save control in this set-up.
-TEST_F(CartPanelTest, DISABLED_SaveDownloadsTheOfficialBundleAndShowsPlayOnlyWhenInstalled) {
+// The collection's save control downloads the official bundle; play shows only once the file is
+// in place, and uninstalling moves the card back.
+TEST_F(CartPanelTest, CollectionSaveDownloadsAndPlayShowsOnlyWhenInstalled) {
     KORV_REQUIRE_PLATFORM_DOUBLE();
-    TestSupport::WriteFile(static_.Path() / "7.ab", "bundle bytes");
+    NetTest::LocalHttpServer server([](const NetTest::ServerRequest& r) {
+        NetTest::ServerResponse out;
+        out.body = "bundle bytes";
+        if (r.target != "/7.ab") out = {404, "Not Found", {}, "no such bundle"};
+        return out;
+    });
     struct Case {
         const char* path;
         bool installed;
@@ -140,44 +147,45 @@ TEST_F(CartPanelTest, DISABLED_SaveDownloadsTheOfficialBundleAndShowsPlayOnlyWhe
         SCOPED_TRACE(c.path);
         fs::remove_all(CommonUtilities::AssetBundlesFolder());
         Engine::Preferences::DeleteAll();
-        const Json order = {{"data", {{"list", Json::array({CartEntry("o7", 7, 10)})}}}};
-        Json ops = {{"findStoreOrder", order}, {"findStoreAssetBundleUrl", Json()}};
-        StartDouble({{"operations", Json::object()}});  // for the url
-        ops["findStoreAssetBundleUrl"] = Bundles(double_->Url(c.path));
-        Open(ops, 0);
+        Open({{"findStoreOrder", {{"data", {{"list", Json::array({CartEntry("o7", 7, 10)})}}}}},
+              {"findStoreAssetBundleUrl", Bundles(server.Url(c.path))}},
+             0);
         cart_->SetShowBought(true);
         Settle();
-        FramesUntil([&] { return !cart_->CreatingContents; });
+        ASSERT_TRUE(FramesUntil([&] { return !cart_->CreatingContents; }));
         ASSERT_EQ(cart_->CartResult.size(), 1u);
         SearchContent* card = cart_->CartResult[0].Get();
-        FramesUntil([&] { return card->BundleUrlData.has_value(); });
+        ASSERT_TRUE(FramesUntil([&] { return card->BundleUrlData.has_value(); }));
         EXPECT_EQ(card->GetObject()->Parent(), cart_->InstallableSection.Get());
         EXPECT_TRUE(Shown(card->Btn_Save));
         EXPECT_FALSE(Shown(card->Btn_Play));
 
+        const Engine::Ref<SearchContent> before(card);
         card->Btn_Save->onClick.Invoke();
+        ASSERT_TRUE(FramesUntil([&] { return Requests("findStoreOrder") == 2u && server.RequestCount() > 0; }));
+        ASSERT_TRUE(FramesUntil([&] { return CommonUtilities::DownloadRequests.empty(); }));
         Settle();
-        FramesUntil([&] { return !cart_->CreatingContents && CommonUtilities::DownloadRequests.empty(); });
-        Settle();
+        // A finished download rebuilds the screen; a failed one leaves the card.
+        if (c.installed) EXPECT_TRUE(FramesUntil([&] { return !before && cart_->CartResult.size() == 1u; }));
+        else EXPECT_TRUE(before);
         EXPECT_EQ(fs::exists(CommonUtilities::BundlePath(7, false)), c.installed);
-        const auto ids = Engine::Preferences::GetIntArray("InstalledGameStoreIDs");
-        EXPECT_EQ(ids == std::vector<int>{7}, c.installed);
+        EXPECT_EQ(Engine::Preferences::GetIntArray("InstalledGameStoreIDs") == std::vector<int>{7}, c.installed);
         ASSERT_EQ(cart_->CartResult.size(), 1u);
         card = cart_->CartResult[0].Get();
         EXPECT_EQ(Shown(card->Btn_Play), c.installed);
+        EXPECT_EQ(Shown(card->Btn_Save), !c.installed);
         EXPECT_EQ(card->GetObject()->Parent() == cart_->InstalledSection.Get(), c.installed);
         if (!c.installed) continue;
 
+        const Engine::Ref<SearchContent> installed(card);
         card->IsSelectedToggle->OnClicked();
         cart_->UnistallStore();
         Settle();
-        FramesUntil([&] { return !cart_->CreatingContents; });
+        ASSERT_TRUE(FramesUntil([&] { return !installed && cart_->CartResult.size() == 1u; }));
         EXPECT_FALSE(fs::exists(CommonUtilities::BundlePath(7, false)));
         EXPECT_TRUE(Engine::Preferences::GetIntArray("InstalledGameStoreIDs").empty());
         ASSERT_EQ(cart_->CartResult.size(), 1u);
         EXPECT_EQ(cart_->CartResult[0]->GetObject()->Parent(), cart_->InstallableSection.Get());
-        TearDown();
-        SetUp();
     }
 }
 
