@@ -217,9 +217,11 @@ void SearchContent::LaunchGame(bool isTrial) {
     R<SearchContent> self(this);
     R<CartPanel> cart(GetObject()->GetComponentInParent<CartPanel>());
     [](int storeId, bool isTrial, R<SearchContent> self, R<CartPanel> cart) -> Engine::Task<void> {
-        const bool started = co_await StorePanel::LaunchStore(storeId, isTrial, [cart](const std::string& msg) {
+        // Named, not a temporary of the co_await expression: the compiler destroys such a lambda twice.
+        std::function<void(const std::string&)> tell = [cart](const std::string& msg) {
             if (cart) cart->ShowInfoPopUp(msg);
-        });
+        };
+        const bool started = co_await StorePanel::LaunchStore(storeId, isTrial, std::move(tell));
         if (!started && self) self->launching_ = false;
     }(CommonUtilities::GetFiltedStoryInfo(infos).store_id, isTrial, self, cart);
 }

@@ -221,9 +221,11 @@ void StorePanel::LaunchGame(bool isTrial) {
 Engine::Task<void> StorePanel::Launch(bool isTrial) {
     R<StorePanel> self(this);
     ShowInfoPopUp("Launch " + (Text_Title ? Text_Title->text : std::string()));
-    const bool started = co_await LaunchStore(StoreId(), isTrial, [self](const std::string& msg) {
+    // Named, not a temporary of the co_await expression: the compiler destroys such a lambda twice.
+    std::function<void(const std::string&)> tell = [self](const std::string& msg) {
         if (self) self->ShowInfoPopUp(msg);
-    });
+    };
+    const bool started = co_await LaunchStore(StoreId(), isTrial, std::move(tell));
     if (!started && self) self->launching_ = false;
 }
 

@@ -7,6 +7,7 @@
 #include "AppScripts/HomePanel.h"
 #include "AppScripts/SearchPanel.h"
 #include "Engine/IO/Preferences.h"
+#include "Engine/Net/HttpRequest.h"
 #include "tests/support/LocalHttpServer.h"
 
 namespace StoreTests {
@@ -221,6 +222,59 @@ TEST_F(CartPanelTest, SearchCardControlsOwnedThenInCart) {
     EXPECT_EQ(controls(search->SearchedResult[1].Get()), "1000");  // owned, not downloaded: save
     EXPECT_EQ(controls(search->SearchedResult[2].Get()), "0001");  // in the cart wins
     EXPECT_EQ(controls(search->SearchedResult[3].Get()), "0100");  // the template's
+}
+
+}  // namespace
+}  // namespace StoreTests
+
+namespace StoreTests {
+namespace {
+
+// An owned game's save control on a search card downloads the official bundle with a progress
+// display; play shows only once the file is in place.
+TEST_F(CartPanelTest, SearchCardSaveShowsPlayOnlyOnceTheBundleIsInstalled) {
+    KORV_REQUIRE_PLATFORM_DOUBLE();
+    const std::string bytes(200000, 'b');
+    NetTest::LocalHttpServer server([&](const NetTest::ServerRequest&) {
+        NetTest::ServerResponse out;
+        out.body = bytes;
+        out.holdAfter = bytes.size() / 2;
+        return out;
+    });
+    Json bought = {{"when", {{"state", 1}}}, {"data", {{"list", Json::array({{{"store_id", 5}}})}}}};
+    Open({{"findStore", {{"data", {{"list", Json::array({Store(5, 1)})}}}}},
+          {"findCartStore", Json::array({bought, {{"data", {{"list", Json::array()}}}}})},
+          {"addCartStore", {{"data", {{"uuid", "c5"}}}}},
+          {"findStoreAssetBundleUrl", Bundles(server.Url("/5.ab"))}},
+         0);
+    SearchPanel* search = manager_->SearchPanel.Get();
+    manager_->ShowPanel(search);
+    Frame();
+    search->OnSubmit();
+    Settle();
+    ASSERT_EQ(search->SearchedResult.size(), 1u);
+    SearchContent* card = search->SearchedResult[0].Get();
+    ASSERT_TRUE(FramesUntil([&] { return card->BundleUrlData.has_value(); }));
+    EXPECT_TRUE(Shown(card->Btn_Save));
+
+    card->Btn_Save->onClick.Invoke();
+    ASSERT_TRUE(FramesUntil([&] {
+        return card->DownloadABRequest && card->DownloadABRequest->DownloadedBytes() == bytes.size() / 2;
+    }));
+    Frame();
+    EXPECT_EQ(card->Text_Downloading->text, "50.0%");
+    EXPECT_TRUE(Shown(card->Text_Downloading));
+    EXPECT_FALSE(Shown(card->Btn_Play));  // nothing to play yet
+    EXPECT_FALSE(card->Installed);
+    EXPECT_FALSE(CommonUtilities::CheckInstalled(5));
+
+    server.Release();
+    ASSERT_TRUE(FramesUntil([&] { return card->DownloadABRequest == nullptr; }));
+    EXPECT_EQ(TestSupport::ReadFile(CommonUtilities::BundlePath(5, false)), bytes);
+    EXPECT_TRUE(Shown(card->Btn_Play));
+    EXPECT_FALSE(Shown(card->Btn_Save));
+    EXPECT_FALSE(Shown(card->Text_Downloading));
+    EXPECT_EQ(Engine::Preferences::GetIntArray("InstalledGameStoreIDs"), std::vector<int>{5});
 }
 
 }  // namespace
