@@ -27,19 +27,7 @@ PY
 
 start_double --port "$port" --static "$work/static" --fixture "$work/platform.json"
 
-dir=$work/content
-cp -r "$content" "$dir"
-python3 - "$dir/settings.json" "$base" <<'PY'
-import json, sys
-path, base = sys.argv[1], sys.argv[2]
-s = json.load(open(path))
-s["RenderScene"]["platform"] = "android"
-s["Apis"] = {"defaultGraphqlUrl": base + "/graphql?e=default",
-             "urls": [base + "/graphql?e=%d" % i for i in range(1, 6)], "retryBound": 1, "clientTag": "e2e"}
-s["MobileRequest"] = {"developmentGraphqlUrl": base + "/graphql?e=dev", "developmentWebDomain": "dev.korvanta.example",
-                      "productionWebDomain": "korvanta.example", "contentNetworkUrl": base}
-json.dump(s, open(path, "w"))
-PY
+store_content
 
 # Real time: replies and the download take real time to come. The story exits 2.5 s after it shows.
 cat > "$work/script.jsonl" <<JSONL

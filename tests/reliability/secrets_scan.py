@@ -158,16 +158,23 @@ def store_signin(at=2500):
         typed(at + 800, "InputField_Password", SECRETS["password"]) + [(at + 1600, {"do": "click", "target": "Button_Login"})]
 
 
-def step_store_purchase_and_play(ctx):
-    # Sign in, buy a game from its store page, download its bundle from the content network and play it
-    # until its story exits (real time, as tests/e2e/store_roundtrip.sh).
-    import zipfile, zlib
-    fixtures = os.path.join(SOURCE, "tests/fixtures/e2e/store_roundtrip")
-    static = os.path.join(ctx.work, "static")
+def story_bundle(ctx, fixtures, name):
+    """A content-network folder NAME holding bundles/7.ab, the game bundle of FIXTURES/story.json."""
+    import zipfile
+    static = os.path.join(ctx.work, name)
     os.makedirs(os.path.join(static, "bundles"))
     bundle = os.path.join(static, "bundles/7.ab")
     with zipfile.ZipFile(bundle, "w") as z:
         z.write(os.path.join(fixtures, "story.json"), "Assets/AssetBundleResources/game.json")
+    return static, bundle
+
+
+def step_store_purchase_and_play(ctx):
+    # Sign in, buy a game from its store page, download its bundle from the content network and play it
+    # until its story exits (real time, as tests/e2e/store_roundtrip.sh).
+    import zlib
+    fixtures = os.path.join(SOURCE, "tests/fixtures/e2e/store_roundtrip")
+    static, bundle = story_bundle(ctx, fixtures, "static")
     shutil.copy(os.path.join(fixtures, "cdn-game.json"), os.path.join(static, "game.json"))
     port = platform_double.free_port()
     base = "http://127.0.0.1:%d" % port
@@ -196,13 +203,9 @@ def step_store_purchase_and_play(ctx):
 def step_store_cart(ctx):
     # Sign in, put a game in the cart from its search card, buy the cart and install the game from the
     # collection (real time, as tests/e2e/store_cart.sh).
-    import zipfile, zlib
+    import zlib
     fixtures = os.path.join(SOURCE, "tests/fixtures/e2e/store_cart")
-    static = os.path.join(ctx.work, "cart-static")
-    os.makedirs(os.path.join(static, "bundles"))
-    bundle = os.path.join(static, "bundles/7.ab")
-    with zipfile.ZipFile(bundle, "w") as z:
-        z.write(os.path.join(fixtures, "story.json"), "Assets/AssetBundleResources/game.json")
+    static, bundle = story_bundle(ctx, fixtures, "cart-static")
     port = platform_double.free_port()
     base = "http://127.0.0.1:%d" % port
     store = json.dumps(json.load(open(os.path.join(fixtures, "store.json"))))

@@ -3,6 +3,8 @@
 #   start_double ARG... starts tests/platform/server.js with ARG... (--port, --fixture, --static, ...),
 #                       logging requests to $work/requests.jsonl; sets `base` to its address and stops it
 #                       when the script ends
+#   store_content       copies the content folder to $work/content (sets `dir`) with the player's and the
+#                       store front's endpoints at $base (tests/reliability/platform_double.py)
 platform_dir=$source_dir/tests/platform
 
 require_double() {
@@ -19,4 +21,11 @@ start_double() {
   for _ in $(seq 100); do grep -q "^listening on " "$work/double.out" && break; sleep 0.1; done
   base=$(sed -n 's/^listening on //p' "$work/double.out")
   [ -n "$base" ] || fail "the double did not start: $(cat "$work/double.out")"
+}
+
+store_content() {
+  dir=$work/content
+  cp -r "$content" "$dir"
+  python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); import platform_double; platform_double.point_settings(*sys.argv[2:])' \
+    "$source_dir/tests/reliability" "$dir/settings.json" "$base"
 }
