@@ -72,6 +72,7 @@ void CartPanel::Bind() {
     InstalledSection_ContentSizeFitter = Find<Engine::UI::ContentSizeFitter>(*this, "Scroll/Container/InstalledSection");
     InstallableSection_ContentSizeFitter = Find<Engine::UI::ContentSizeFitter>(*this, "Scroll/Container/InstallableSection");
     DelFromCartBtn = Find<Engine::UI::Button>(*this, "DelFromCartBtn");
+    collectionControls_ = root->FindChild("CollectionControls");
     BoughtRedDot = root->FindChild("Tab_InCart/RedDot");
     InCartRedDot = root->FindChild("Tab_Bought/RedDot");
     Bot_HUD = root->FindChild("Bot_HUD");
@@ -91,8 +92,8 @@ void CartPanel::Bind() {
     };
     wire("DelFromCartBtn", [](CartPanel& c) { c.DelCartStore(); });
     wire("Bot_HUD/Button_Purchase", [](CartPanel& c) { c.AddCartCheckOut(); });
-    wire("Bot_HUD/Button_Install", [](CartPanel& c) { c.InstallSelected(); });
-    wire("Bot_HUD/Button_Uninstall", [](CartPanel& c) { c.UnistallStore(); });
+    wire("CollectionControls/Button_Install", [](CartPanel& c) { c.InstallSelected(); });
+    wire("CollectionControls/Button_Uninstall", [](CartPanel& c) { c.UnistallStore(); });
     wire("BlockBase", [](CartPanel& c) { c.HideBlockBase(); });
     wire("Bot_HUD/Button_Deposit", [](CartPanel&) {
         PanelManager* manager = PanelManager::Singleton();
@@ -142,6 +143,7 @@ Engine::Task<void> CartPanel::Rebuild(int serial) {
     if (!self || serial != serial_) co_return;  // a newer rebuild replaces this one
     const Json list = Render::JSON::JArrayGet(reply, bought ? "data.findStoreOrder.list" : "data.findCartStore.list");
     Shown(DelFromCartBtn, !bought);
+    Shown(collectionControls_, bought);
     if (ScrollView) Place(ScrollView.Get(), {22, bought ? -48.f : -72.f}, {-44, bought ? -424.f : -472.f});
     if (bought) Engine::Console::Log(list.dump());
     Engine::Console::Log((bought ? "Collection Count:" : "Cart Count:") + std::to_string(list.size()));

@@ -82,6 +82,7 @@ private:
 
     int serial_ = 0;
     bool bound_ = false;
+    R<Engine::Object> collectionControls_;  // install and uninstall, shown in the collection view
 };
 
 // The two-sprite selection toggle of a card; a cart card's toggle updates the selection bar.

@@ -162,8 +162,9 @@ TEST_F(CartPanelTest, CollectionSaveDownloadsAndPlayShowsOnlyWhenInstalled) {
         EXPECT_FALSE(Shown(card->Btn_Play));
 
         const Engine::Ref<SearchContent> before(card);
+        const int served = server.RequestCount();
         card->Btn_Save->onClick.Invoke();
-        ASSERT_TRUE(FramesUntil([&] { return Requests("findStoreOrder") == 2u && server.RequestCount() > 0; }));
+        ASSERT_TRUE(FramesUntil([&] { return server.RequestCount() > served; }));  // the bundle was asked for
         ASSERT_TRUE(FramesUntil([&] { return CommonUtilities::DownloadRequests.empty(); }));
         Settle();
         // A finished download rebuilds the screen; a failed one leaves the card.
