@@ -11,6 +11,7 @@
 #include "Engine/Core/FrameHooks.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/IO/Files.h"
@@ -44,15 +45,7 @@ public:
     }
     ~Player() {
         loop_.reset();
-        Engine::SceneManager::Reset();
-        Engine::MainQueue::Clear();
-        Engine::FrameHooks::Clear();
-        Engine::UI::UISystem::Shutdown();
-        Engine::Input::Reset();
-        Engine::Time::Reset();
-        Engine::Application::Reset();
-        Render::Database::LocalDb::Singleton().Destroy();
-        Render::RenderScene::ResetStatics();
+        Engine::ResetAll();
         Engine::Console::SetQuiet(false);
         std::error_code ec;
         std::filesystem::remove_all(data_, ec);
