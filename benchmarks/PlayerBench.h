@@ -8,9 +8,6 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Console.h"
-#include "Engine/Core/FrameHooks.h"
-#include "Engine/Core/Input.h"
-#include "Engine/Core/MainQueue.h"
 #include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
@@ -22,7 +19,6 @@
 #include "Host/HostComponents.h"
 #include "Host/RenderScene.h"
 #include "Render/App/App.h"
-#include "Render/Database/LocalDb.h"
 #include "Render/Scenes/ZoScene/ZoScene.h"
 
 namespace PlayerBench {

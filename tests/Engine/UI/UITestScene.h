@@ -8,8 +8,8 @@
 #include "Engine/Scene/Object.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
-#include "Engine/UI/Image.h"
 #include "Engine/UI/Gui.h"
+#include "Engine/UI/Image.h"
 
 namespace UITest {
 
