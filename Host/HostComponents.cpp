@@ -7,7 +7,11 @@
 #include "Engine/UI/Label.h"
 #include "Host/EmptyScene.h"
 #include "Host/RenderScene.h"
+#include "Engine/UI/RawImage.h"
 #include "Render/View/LoadingView/LoadingCycle.h"
+#include "Render/View/LoadingView/PopupLoading.h"
+#include "Render/View/Popup/Popup.h"
+#include "Render/View/Popup/PopupSigninSignup.h"
 
 namespace Render {
 
@@ -24,6 +28,11 @@ Engine::Ref<T> ComponentAt(const Engine::Json& j, const char* key, const Engine:
 void ReadText(const Engine::Json& j, const char* key, std::string& out) {
     auto it = j.find(key);
     if (it != j.end() && it->is_string()) out = it->get<std::string>();
+}
+
+void ReadFloat(const Engine::Json& j, const char* key, float& out) {
+    auto it = j.find(key);
+    if (it != j.end() && it->is_number()) out = it->get<float>();
 }
 
 }  // namespace
@@ -45,6 +54,17 @@ void RegisterHostComponents() {
     ComponentRegistry::Register<EmptyScene>("EmptyScene");
     ComponentRegistry::Register<LoadingCycle>("LoadingCycle", [](LoadingCycle& c, const Json& j, const SceneReadContext& ctx) {
         c.UImg_Mask = ComponentAt<Engine::UI::Image>(j, "UImg_Mask", ctx);
+    });
+    // The popup finds its controls by their names under its own object.
+    ComponentRegistry::Register<PopupSigninSignup>("PopupSigninSignup");
+    ComponentRegistry::Register<Popup>("Popup");
+    ComponentRegistry::Register<PopupLoading>("PopupLoading", [](PopupLoading& c, const Json& j, const SceneReadContext& ctx) {
+        c.Square1 = ComponentAt<Engine::UI::RawImage>(j, "Square1", ctx);
+        c.Square2 = ComponentAt<Engine::UI::RawImage>(j, "Square2", ctx);
+        c.Square3 = ComponentAt<Engine::UI::RawImage>(j, "Square3", ctx);
+        ReadFloat(j, "repeatTime", c.repeatTime);
+        ReadFloat(j, "bounceTime", c.bounceTime);
+        ReadFloat(j, "bounceWidth", c.bounceWidth);
     });
 }
 

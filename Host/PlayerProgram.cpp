@@ -7,15 +7,17 @@
 
 namespace Render {
 
-int RunPlayerProgram(int argc, char** argv, const char* name, const char* startScene, const char* defaultContentDir) {
+int RunPlayerProgram(int argc, char** argv, const char* name, const char* startScene, const char* defaultContentDir,
+                     std::function<void()> installMore) {
     Engine::ProgramInfo info;
     info.name = name;
     info.startScene = startScene;
     info.defaultContentDir = defaultContentDir;
-    info.install = [] {
+    info.install = [installMore] {
         Engine::UI::UISystem::Install();
         Engine::TweenManager::ResetDefault();
         RegisterHostComponents();
+        if (installMore) installMore();
     };
     return Engine::RunProgram(argc, argv, info);
 }

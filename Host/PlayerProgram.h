@@ -1,7 +1,11 @@
 #pragma once
 // The shared main() of the two programs: engine systems, host components, then the frame loop.
+#include <functional>
+
 namespace Render {
 
-int RunPlayerProgram(int argc, char** argv, const char* name, const char* startScene, const char* defaultContentDir);
+// `installMore` registers a program's own components after the player's.
+int RunPlayerProgram(int argc, char** argv, const char* name, const char* startScene, const char* defaultContentDir,
+                     std::function<void()> installMore = {});
 
 }  // namespace Render

@@ -64,7 +64,6 @@ public:
     void SetLoadingProgress(float progress);
     void ShowDebug();
     void OnLowMemory() override;
-    void TestMemory() {}
 
     // The overlay's text.
     std::string DebugText() const;

@@ -5,26 +5,15 @@
 #include <cmath>
 #include <string>
 
+#include "Engine/Core/Ascii.h"
 
 namespace Tessaval {
 namespace {
 
 constexpr std::string_view Currency = "\xC2\xA4";  // ¤
 
-bool IEquals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    }
-    return true;
-}
-
-std::string_view TrimWhite(std::string_view t) {
-    auto white = [](char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); };
-    while (!t.empty() && white(t.front())) t.remove_prefix(1);
-    while (!t.empty() && white(t.back())) t.remove_suffix(1);
-    return t;
-}
+using Engine::Ascii::EqualsIgnoringCase;
+using Engine::Ascii::Trim;
 
 bool StripPrefix(std::string_view& t, std::string_view p) {
     if (t.substr(0, p.size()) != p) return false;
@@ -41,14 +30,14 @@ bool StripSuffix(std::string_view& t, std::string_view p) {
 }  // namespace
 
 std::optional<double> NumberParser::Parse(std::string_view text, Style style) {
-    std::string_view t = TrimWhite(text);
+    std::string_view t = Trim(text);
     bool negative = false;
     bool any = style == Style::Any;
     if (any && t.size() >= 2 && t.front() == '(' && t.back() == ')') {
         negative = true;
-        t = TrimWhite(t.substr(1, t.size() - 2));
+        t = Trim(t.substr(1, t.size() - 2));
     }
-    if (any && StripPrefix(t, Currency)) t = TrimWhite(t);
+    if (any && StripPrefix(t, Currency)) t = Trim(t);
     bool signSeen = false;
     if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
         if (negative) return std::nullopt;
@@ -56,18 +45,18 @@ std::optional<double> NumberParser::Parse(std::string_view text, Style style) {
         signSeen = true;
         t.remove_prefix(1);
     }
-    if (any && StripPrefix(t, Currency)) t = TrimWhite(t);
+    if (any && StripPrefix(t, Currency)) t = Trim(t);
     if (any && !signSeen && !t.empty() && (t.back() == '+' || t.back() == '-')) {
         if (negative) return std::nullopt;
         negative = t.back() == '-';
         t.remove_suffix(1);
-        t = TrimWhite(t);
+        t = Trim(t);
     }
     if (any) {
-        if (StripSuffix(t, Currency)) t = TrimWhite(t);
+        if (StripSuffix(t, Currency)) t = Trim(t);
     }
-    if (IEquals(t, "Infinity") || IEquals(t, "\xE2\x88\x9E")) return negative ? -HUGE_VAL : HUGE_VAL;
-    if (IEquals(t, "NaN")) return std::nan("");
+    if (EqualsIgnoringCase(t, "Infinity") || EqualsIgnoringCase(t, "\xE2\x88\x9E")) return negative ? -HUGE_VAL : HUGE_VAL;
+    if (EqualsIgnoringCase(t, "NaN")) return std::nan("");
 
     // Digits with thousands separators after the first digit, an optional fraction and exponent.
     std::string plain;

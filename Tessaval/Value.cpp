@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Invariant.h"
 #include "Tessaval/NumberParser.h"
 #include "Tessaval/TessavalError.h"
@@ -16,19 +17,9 @@ namespace {
 }
 
 bool ParseBool(std::string_view t, bool& out) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    auto ieq = [&](std::string_view w) {
-        if (t.size() != w.size()) return false;
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            char c = t[i];
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-            if (c != w[i]) return false;
-        }
-        return true;
-    };
-    if (ieq("true")) { out = true; return true; }
-    if (ieq("false")) { out = false; return true; }
+    t = Engine::Ascii::Trim(t, " \t");
+    if (Engine::Ascii::EqualsIgnoringCase(t, "true")) { out = true; return true; }
+    if (Engine::Ascii::EqualsIgnoringCase(t, "false")) { out = false; return true; }
     return false;
 }
 

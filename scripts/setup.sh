@@ -13,6 +13,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-extra fonts-noto-cjk-extra fonts-noto-core
   ffmpeg xvfb xauth
+  clang libclang-rt-dev
+  libsecret-1-dev gnome-keyring dbus-bin
 )
 
 SUDO=""

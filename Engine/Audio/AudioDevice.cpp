@@ -1,7 +1,5 @@
 #include "Engine/Audio/AudioDevice.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,6 +9,7 @@
 #include "Engine/Core/Console.h"
 #include "Engine/Core/FrameHooks.h"
 #include "Engine/Core/Time.h"
+#include "Engine/IO/SdlLibrary.h"
 
 namespace Engine {
 namespace {
@@ -28,7 +27,7 @@ struct DeviceState {
 
     ~DeviceState() {
         // At exit without Shutdown: the device's thread must stop before the mixer goes.
-        if (device != 0) SDL_CloseAudioDevice(device);
+        if (device != 0) Sdl::Functions().SDL_CloseAudioDevice(device);
     }
 };
 
@@ -43,8 +42,9 @@ extern "C" void FillAudio(void* userdata, Uint8* stream, int len) {
 
 // The SDL device, or none (with a warning).
 std::shared_ptr<AudioMixer> OpenSdlDevice(SDL_AudioDeviceID& device) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Console::Warning(std::string("No audio: ") + SDL_GetError());
+    if (!Sdl::Load()) return nullptr;
+    if (Sdl::Functions().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Console::Warning(std::string("No audio: ") + Sdl::Functions().SDL_GetError());
         return nullptr;
     }
     SDL_AudioSpec want{}, have{};
@@ -56,26 +56,26 @@ std::shared_ptr<AudioMixer> OpenSdlDevice(SDL_AudioDeviceID& device) {
     // The mixer is made first so the callback has it; its rate is fixed after the device opens.
     auto probe = AudioMixer::Create(want.freq);
     want.userdata = probe.get();
-    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    device = Sdl::Functions().SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
-        Console::Warning(std::string("No audio device: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Console::Warning(std::string("No audio device: ") + Sdl::Functions().SDL_GetError());
+        Sdl::Functions().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     if (have.freq != want.freq) {
         // Reopen with a mixer at the device's own rate.
-        SDL_CloseAudioDevice(device);
+        Sdl::Functions().SDL_CloseAudioDevice(device);
         probe = AudioMixer::Create(have.freq);
         want.freq = have.freq;
         want.userdata = probe.get();
-        device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        device = Sdl::Functions().SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (device == 0) {
-            Console::Warning(std::string("No audio device: ") + SDL_GetError());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            Console::Warning(std::string("No audio device: ") + Sdl::Functions().SDL_GetError());
+            Sdl::Functions().SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
     }
-    SDL_PauseAudioDevice(device, 0);
+    Sdl::Functions().SDL_PauseAudioDevice(device, 0);
     return probe;
 }
 
@@ -102,8 +102,8 @@ void AudioDevice::Shutdown() {
     for (int id : s.hooks) FrameHooks::Remove(id);
     s.hooks.clear();
     if (s.device != 0) {
-        SDL_CloseAudioDevice(s.device);  // waits for a running callback
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl::Functions().SDL_CloseAudioDevice(s.device);  // waits for a running callback
+        Sdl::Functions().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         s.device = 0;
     }
     s.mixer.reset();

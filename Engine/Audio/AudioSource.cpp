@@ -64,6 +64,7 @@ void AudioSource::OnDestroy() { voice_.reset(); }
 void AudioSource::WriteDumpFields(Json& out) const {
     out["clip"] = clip_ ? Json(clip_->Name()) : Json(nullptr);
     out["playing"] = IsPlaying();
+    out["volume"] = volume_;
 }
 
 }  // namespace Engine

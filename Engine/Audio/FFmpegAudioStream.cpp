@@ -1,11 +1,6 @@
 #include "Engine/Audio/FFmpegAudioStream.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-}
+#include "Engine/Audio/FFmpegLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +8,10 @@ extern "C" {
 #include "Engine/Audio/AudioClip.h"
 
 namespace Engine {
+
+namespace {
+const FFmpeg::Api& ff = FFmpeg::Functions();
+}  // namespace
 
 std::unique_ptr<FFmpegAudioStream> FFmpegAudioStream::Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
                                                            std::string* error) {
@@ -25,10 +24,10 @@ std::unique_ptr<FFmpegAudioStream> FFmpegAudioStream::Open(std::shared_ptr<const
 FFmpegAudioStream::~FFmpegAudioStream() { Close(); }
 
 void FFmpegAudioStream::Close() {
-    if (codec_) avcodec_free_context(&codec_);
-    if (swr_) swr_free(&swr_);
-    if (frame_) av_frame_free(&frame_);
-    if (packet_) av_packet_free(&packet_);
+    if (codec_) ff.avcodec_free_context(&codec_);
+    if (swr_) ff.swr_free(&swr_);
+    if (frame_) ff.av_frame_free(&frame_);
+    if (packet_) ff.av_packet_free(&packet_);
     input_.reset();
     pending_.clear();
     pendingPos_ = 0;
@@ -54,22 +53,22 @@ bool FFmpegAudioStream::Start(std::string* error) {
     }
     if (codec_->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
         int n = codec_->ch_layout.nb_channels;
-        av_channel_layout_uninit(&codec_->ch_layout);
-        av_channel_layout_default(&codec_->ch_layout, n);
+        ff.av_channel_layout_uninit(&codec_->ch_layout);
+        ff.av_channel_layout_default(&codec_->ch_layout, n);
     }
     channels_ = std::min(codec_->ch_layout.nb_channels, 2);
     rate_ = codec_->sample_rate;
     AVChannelLayout outLayout;
-    av_channel_layout_default(&outLayout, channels_);
-    int r = swr_alloc_set_opts2(&swr_, &outLayout, AV_SAMPLE_FMT_FLT, rate_, &codec_->ch_layout, codec_->sample_fmt,
+    ff.av_channel_layout_default(&outLayout, channels_);
+    int r = ff.swr_alloc_set_opts2(&swr_, &outLayout, AV_SAMPLE_FMT_FLT, rate_, &codec_->ch_layout, codec_->sample_fmt,
                                 codec_->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&outLayout);
-    if (r < 0 || (r = swr_init(swr_)) < 0) {
+    ff.av_channel_layout_uninit(&outLayout);
+    if (r < 0 || (r = ff.swr_init(swr_)) < 0) {
         if (error) *error = "audio conversion: " + MediaInput::ErrorText(r);
         return false;
     }
-    frame_ = av_frame_alloc();
-    packet_ = av_packet_alloc();
+    frame_ = ff.av_frame_alloc();
+    packet_ = ff.av_packet_alloc();
     if (!frame_ || !packet_) {
         if (error) *error = "out of memory";
         return false;
@@ -80,14 +79,14 @@ bool FFmpegAudioStream::Start(std::string* error) {
 
 bool FFmpegAudioStream::DecodeMore() {
     for (;;) {
-        int r = avcodec_receive_frame(codec_, frame_);
+        int r = ff.avcodec_receive_frame(codec_, frame_);
         if (r == 0) {
-            int capacity = swr_get_out_samples(swr_, frame_->nb_samples);
+            int capacity = ff.swr_get_out_samples(swr_, frame_->nb_samples);
             pending_.assign(std::size_t(std::max(capacity, 0)) * channels_, 0.0f);
             auto* out = reinterpret_cast<std::uint8_t*>(pending_.data());
-            int got = swr_convert(swr_, &out, capacity, const_cast<const std::uint8_t**>(frame_->extended_data),
+            int got = ff.swr_convert(swr_, &out, capacity, const_cast<const std::uint8_t**>(frame_->extended_data),
                                   frame_->nb_samples);
-            av_frame_unref(frame_);
+            ff.av_frame_unref(frame_);
             pendingPos_ = 0;
             pending_.resize(std::size_t(std::max(got, 0)) * channels_);
             if (!pending_.empty()) return true;
@@ -95,11 +94,11 @@ bool FFmpegAudioStream::DecodeMore() {
         }
         if (r == AVERROR_EOF) {
             // What the resampler still holds.
-            int capacity = swr_get_out_samples(swr_, 0);
+            int capacity = ff.swr_get_out_samples(swr_, 0);
             if (capacity > 0) {
                 pending_.assign(std::size_t(capacity) * channels_, 0.0f);
                 auto* out = reinterpret_cast<std::uint8_t*>(pending_.data());
-                int got = swr_convert(swr_, &out, capacity, nullptr, 0);
+                int got = ff.swr_convert(swr_, &out, capacity, nullptr, 0);
                 pendingPos_ = 0;
                 pending_.resize(std::size_t(std::max(got, 0)) * channels_);
                 if (!pending_.empty()) return true;

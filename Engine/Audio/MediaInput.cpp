@@ -1,26 +1,16 @@
 #include "Engine/Audio/MediaInput.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/error.h>
-#include <libavutil/log.h>
-#include <libavutil/mem.h>
-}
+#include "Engine/Audio/FFmpegLibrary.h"
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 namespace Engine {
+
 namespace {
 
+const FFmpeg::Api& ff = FFmpeg::Functions();
 constexpr int kIoBuffer = 32768;
-
-void QuietLibrary() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
-}
 
 void SetError(std::string* error, const std::string& text) {
     if (error) *error = text;
@@ -29,8 +19,9 @@ void SetError(std::string* error, const std::string& text) {
 }  // namespace
 
 std::string MediaInput::ErrorText(int code) {
+    if (!ff.av_strerror) return "error " + std::to_string(code);
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    ff.av_strerror(code, text, sizeof text);
     return text;
 }
 
@@ -59,37 +50,37 @@ std::int64_t MediaInput::SeekTo(void* opaque, std::int64_t offset, int whence) {
 
 std::unique_ptr<MediaInput> MediaInput::Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
                                              std::string* error) {
-    QuietLibrary();
+    if (!FFmpeg::Load(error)) return nullptr;
     if (!bytes || bytes->empty()) {
         SetError(error, "no data");
         return nullptr;
     }
     std::unique_ptr<MediaInput> in(new MediaInput());
     in->bytes_ = std::move(bytes);
-    auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBuffer));
+    auto* buffer = static_cast<unsigned char*>(ff.av_malloc(kIoBuffer));
     if (!buffer) {
         SetError(error, "out of memory");
         return nullptr;
     }
-    in->io_ = avio_alloc_context(buffer, kIoBuffer, 0, in.get(), ReadPacket, nullptr, SeekTo);
+    in->io_ = ff.avio_alloc_context(buffer, kIoBuffer, 0, in.get(), ReadPacket, nullptr, SeekTo);
     if (!in->io_) {
-        av_free(buffer);
+        ff.av_free(buffer);
         SetError(error, "out of memory");
         return nullptr;
     }
-    AVFormatContext* format = avformat_alloc_context();
+    AVFormatContext* format = ff.avformat_alloc_context();
     if (!format) {
         SetError(error, "out of memory");
         return nullptr;
     }
     format->pb = in->io_;
     format->flags |= AVFMT_FLAG_CUSTOM_IO;
-    if (int r = avformat_open_input(&format, nullptr, nullptr, nullptr); r < 0) {  // frees format on failure
+    if (int r = ff.avformat_open_input(&format, nullptr, nullptr, nullptr); r < 0) {  // frees format on failure
         SetError(error, "not a media file (" + ErrorText(r) + ")");
         return nullptr;
     }
     in->format_ = format;
-    if (int r = avformat_find_stream_info(format, nullptr); r < 0) {
+    if (int r = ff.avformat_find_stream_info(format, nullptr); r < 0) {
         SetError(error, "unreadable media (" + ErrorText(r) + ")");
         return nullptr;
     }
@@ -97,15 +88,15 @@ std::unique_ptr<MediaInput> MediaInput::Open(std::shared_ptr<const std::vector<s
 }
 
 MediaInput::~MediaInput() {
-    if (format_) avformat_close_input(&format_);
+    if (format_) ff.avformat_close_input(&format_);
     if (io_) {
-        av_freep(&io_->buffer);
-        avio_context_free(&io_);
+        ff.av_freep(&io_->buffer);
+        ff.avio_context_free(&io_);
     }
 }
 
 int MediaInput::BestStream(Kind kind) const {
-    int r = av_find_best_stream(format_, kind == Kind::Audio ? AVMEDIA_TYPE_AUDIO : AVMEDIA_TYPE_VIDEO, -1, -1,
+    int r = ff.av_find_best_stream(format_, kind == Kind::Audio ? AVMEDIA_TYPE_AUDIO : AVMEDIA_TYPE_VIDEO, -1, -1,
                                 nullptr, 0);
     return r < 0 ? -1 : r;
 }
@@ -116,24 +107,24 @@ AVCodecContext* MediaInput::OpenDecoder(int streamIndex, std::string* error) con
         return nullptr;
     }
     AVCodecParameters* par = format_->streams[streamIndex]->codecpar;
-    const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+    const AVCodec* codec = ff.avcodec_find_decoder(par->codec_id);
     if (!codec) {
-        SetError(error, std::string("no decoder for ") + avcodec_get_name(par->codec_id));
+        SetError(error, std::string("no decoder for ") + ff.avcodec_get_name(par->codec_id));
         return nullptr;
     }
-    AVCodecContext* ctx = avcodec_alloc_context3(codec);
+    AVCodecContext* ctx = ff.avcodec_alloc_context3(codec);
     if (!ctx) {
         SetError(error, "out of memory");
         return nullptr;
     }
-    int r = avcodec_parameters_to_context(ctx, par);
+    int r = ff.avcodec_parameters_to_context(ctx, par);
     if (r >= 0) {
         ctx->pkt_timebase = format_->streams[streamIndex]->time_base;
-        r = avcodec_open2(ctx, codec, nullptr);
+        r = ff.avcodec_open2(ctx, codec, nullptr);
     }
     if (r < 0) {
         SetError(error, std::string("can't open the ") + codec->name + " decoder (" + ErrorText(r) + ")");
-        avcodec_free_context(&ctx);
+        ff.avcodec_free_context(&ctx);
         return nullptr;
     }
     return ctx;
@@ -151,13 +142,13 @@ double MediaInput::Duration() const {
 
 bool MediaInput::SendNextPacket(AVCodecContext* codec, int streamIndex, AVPacket* packet) const {
     for (;;) {
-        if (av_read_frame(format_, packet) < 0) {
-            avcodec_send_packet(codec, nullptr);
+        if (ff.av_read_frame(format_, packet) < 0) {
+            ff.avcodec_send_packet(codec, nullptr);
             return false;
         }
         bool ours = packet->stream_index == streamIndex;
-        if (ours) avcodec_send_packet(codec, packet);
-        av_packet_unref(packet);
+        if (ours) ff.avcodec_send_packet(codec, packet);
+        ff.av_packet_unref(packet);
         if (ours) return true;
     }
 }

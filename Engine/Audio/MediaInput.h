@@ -1,5 +1,6 @@
 #pragma once
-// An FFmpeg demuxer over bytes in memory: the container format is found from the content.
+// An FFmpeg demuxer over bytes in memory: the container format is found from the content. Opening
+// one loads the FFmpeg libraries (FFmpegLibrary) on first use.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ class MediaInput {
 public:
     enum class Kind { Audio, Video };
 
-    // None (with the reason in `error`) when FFmpeg can't read the bytes as media.
+    // None (with the reason in `error`) when FFmpeg is missing or can't read the bytes as media.
     static std::unique_ptr<MediaInput> Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
                                             std::string* error = nullptr);
     ~MediaInput();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Engine/Core/Ascii.h"
+
 namespace Engine::Invariant {
 namespace {
 
@@ -27,12 +29,6 @@ std::string FormatGeneral(double value, int precision) {
     return s;
 }
 
-std::string_view Trim(std::string_view t) {
-    auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    while (!t.empty() && ws(t.front())) t.remove_prefix(1);
-    while (!t.empty() && ws(t.back())) t.remove_suffix(1);
-    return t;
-}
 
 }  // namespace
 
@@ -42,7 +38,7 @@ std::string FormatBool(bool value) { return value ? "True" : "False"; }
 std::string FormatInt(long long value) { return std::to_string(value); }
 
 std::optional<double> ParseDouble(std::string_view text) {
-    text = Trim(text);
+    text = Ascii::Trim(text);
     if (text.empty()) return std::nullopt;
     if (text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
@@ -61,7 +57,7 @@ std::optional<double> ParseDouble(std::string_view text) {
 }
 
 std::optional<long long> ParseInt(std::string_view text) {
-    text = Trim(text);
+    text = Ascii::Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     long long v = 0;

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/Ascii.h"
+
 namespace Engine {
 namespace {
 
@@ -43,11 +45,6 @@ const std::vector<std::pair<KeyCode, std::string>>& Names() {
     return names;
 }
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
 
 }  // namespace
 
@@ -62,7 +59,7 @@ std::optional<KeyCode> KeyFromName(std::string_view name) {
         KeyCode k = KeyForCharacter(static_cast<unsigned char>(name[0]));
         if (k != KeyCode::None) return k;
     }
-    std::string lower = Lower(name);
+    std::string lower = Ascii::Lower(name);
     static const std::vector<std::pair<std::string, KeyCode>> aliases = {
         {"esc", KeyCode::Escape}, {"enter", KeyCode::Return}, {"ctrl", KeyCode::LeftControl},
         {"lctrl", KeyCode::LeftControl}, {"leftctrl", KeyCode::LeftControl}, {"rctrl", KeyCode::RightControl},
@@ -73,7 +70,7 @@ std::optional<KeyCode> KeyFromName(std::string_view name) {
     for (auto& [alias, k] : aliases)
         if (alias == lower) return k;
     for (auto& [k, keyName] : Names())
-        if (Lower(keyName) == lower) return k;
+        if (Ascii::Lower(keyName) == lower) return k;
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Console.h"
 #include "Engine/IO/Files.h"
 
@@ -23,12 +24,6 @@ namespace {
 
 // An entry is read whole into memory; the sizes an archive states are not trusted beyond this.
 constexpr zip_uint64_t kMaxEntrySize = zip_uint64_t(1) << 30;
-
-std::string Lower(std::string s) {
-    for (auto& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 std::string ZipErrorText(int code) {
     zip_error_t error;
@@ -51,7 +46,7 @@ AssetBundle::AssetBundle(std::string name, std::unique_ptr<Archive> archive)
         while (path.starts_with("/")) path.erase(0, 1);
         if (path.empty() || path.back() == '/') continue;  // folder entries
         if (!entries_.emplace(path, i).second) continue;
-        lowerCase_.emplace(Lower(path), path);
+        lowerCase_.emplace(Ascii::Lower(path), path);
         names_.push_back(path);
     }
 }
@@ -113,7 +108,7 @@ bool AssetBundle::IsLoaded() const {
 const std::string* AssetBundle::FindPath(const std::string& assetPath) const {
     if (!archive_) return nullptr;
     if (auto it = entries_.find(assetPath); it != entries_.end()) return &it->first;
-    auto lower = lowerCase_.find(Lower(assetPath));
+    auto lower = lowerCase_.find(Ascii::Lower(assetPath));
     return lower == lowerCase_.end() ? nullptr : &lower->second;
 }
 

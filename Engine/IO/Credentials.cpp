@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -10,6 +11,7 @@
 #include "Engine/Core/Console.h"
 #include "Engine/Core/Json.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/Keyring.h"
 
 namespace Engine {
 namespace {
@@ -24,12 +26,14 @@ struct Store {
     std::mutex mutex;
     std::string loadedFor;  // data folder the state belongs to
     bool hasKey = false;
+    bool keyRead = false;  // LoadKey was tried for this folder
     Key key{};
     Json values = Json::object();
 
     void Wipe() {
         sodium_memzero(key.data(), key.size());
         hasKey = false;
+        keyRead = false;
         values = Json::object();
     }
 };
@@ -60,6 +64,36 @@ bool ReadKey(Store& s, const std::string& path) {
     return true;
 }
 
+// The key as base64 text in the keyring.
+bool StoreKeyInKeyring(const Store& s) {
+    std::string text(sodium_base64_encoded_len(s.key.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(text.data(), text.size(), s.key.data(), s.key.size(), sodium_base64_VARIANT_ORIGINAL);
+    text.resize(std::strlen(text.c_str()));
+    bool ok = Keyring::Store(Credentials::KeyringId(), "Korvanta credential key", text);
+    sodium_memzero(text.data(), text.size());
+    return ok;
+}
+
+bool ReadKeyFromKeyring(Store& s, std::string text) {
+    std::size_t length = 0;
+    bool ok = sodium_base642bin(s.key.data(), s.key.size(), text.data(), text.size(), nullptr, &length, nullptr,
+                                sodium_base64_VARIANT_ORIGINAL) == 0 &&
+              length == s.key.size();
+    sodium_memzero(text.data(), text.size());
+    if (!ok) Console::Warning("Credentials: the key in the keyring is damaged; stored credentials cannot be read");
+    return ok;
+}
+
+// The key from the keyring when the session has one, else from the key file. A key file found
+// while a keyring answers moves into the keyring.
+bool LoadKey(Store& s) {
+    if (!Keyring::Available()) return ReadKey(s, Credentials::KeyPath());
+    if (auto text = Keyring::Lookup(Credentials::KeyringId())) return ReadKeyFromKeyring(s, std::move(*text));
+    if (!ReadKey(s, Credentials::KeyPath())) return false;
+    if (StoreKeyInKeyring(s)) Files::Delete(Credentials::KeyPath());
+    return true;
+}
+
 void Decrypt(Store& s, const std::vector<std::uint8_t>& file) {
     if (file.size() < kHeader + crypto_secretbox_MACBYTES || std::memcmp(file.data(), kMagic, sizeof kMagic) != 0) {
         Console::Warning("Credentials: the credential file is damaged; starting empty");
@@ -87,21 +121,31 @@ void EnsureLoaded(Store& s) {
     s.Wipe();
     s.loadedFor = data;
     if (!SodiumReady()) return;
-    s.hasKey = ReadKey(s, Credentials::KeyPath());
+    // Without a credential file the key (and the keyring) waits until something is stored.
     auto file = Files::ReadBytes(Credentials::FilePath());
     if (!file) return;
+    s.hasKey = LoadKey(s);
+    s.keyRead = true;
     if (s.hasKey) Decrypt(s, *file);
     else Console::Warning("Credentials: the key is missing; stored credentials cannot be read");
 }
 
 bool EnsureKey(Store& s) {
     if (s.hasKey) return true;
+    if (!s.keyRead) {
+        s.keyRead = true;
+        if ((s.hasKey = LoadKey(s))) return true;
+    }
+    randombytes_buf(s.key.data(), s.key.size());
+    if (Keyring::Available() && StoreKeyInKeyring(s)) {
+        s.hasKey = true;
+        return true;
+    }
     const std::string path = Credentials::KeyPath();
     if (!Files::CreatePrivateDirectory(Files::Combine(Files::DataPath(), "keystore"))) {
         Console::Error("Credentials: cannot create the key store");
         return false;
     }
-    randombytes_buf(s.key.data(), s.key.size());
     if (!Files::WritePrivateBytes(path, s.key.data(), s.key.size())) return false;
     s.hasKey = true;
     return true;
@@ -126,6 +170,11 @@ bool Persist(Store& s) {
 
 std::string Credentials::FilePath() { return Files::Combine(Files::DataPath(), "credentials.enc"); }
 std::string Credentials::KeyPath() { return Files::Combine(Files::DataPath(), "keystore/credentials.key"); }
+std::string Credentials::KeyringId() {
+    std::error_code error;
+    auto folder = std::filesystem::absolute(Files::DataPath(), error);
+    return "credentials-key:" + (error ? Files::DataPath() : folder.lexically_normal().string());
+}
 
 std::string Credentials::Get(const std::string& key) {
     auto& s = GetStore();

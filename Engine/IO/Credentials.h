@@ -1,7 +1,9 @@
 #pragma once
 // The protected credential store ("token", "refreshToken", "user"). Values are encrypted with
-// libsodium's secretbox under a random key kept in <data>/keystore/credentials.key (mode 0600,
-// folder 0700); the encrypted values live in <data>/credentials.enc. No value is ever logged.
+// libsodium's secretbox under a random key; the encrypted values live in <data>/credentials.enc.
+// The key lives in the session's Secret Service keyring when one answers (one item per data folder;
+// a key file found then moves there), else in <data>/keystore/credentials.key (mode 0600, folder
+// 0700). No value is ever logged.
 // A store that cannot be decrypted (lost or changed key, damaged file) reads as empty, with a
 // warning, and is replaced by the next Set.
 #include <string>
@@ -20,6 +22,8 @@ public:
     // Files, in the current data folder.
     static std::string FilePath();
     static std::string KeyPath();
+    // The keyring item that holds the key of the current data folder.
+    static std::string KeyringId();
 };
 
 }  // namespace Engine

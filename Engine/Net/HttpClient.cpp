@@ -3,28 +3,22 @@
 #include <algorithm>
 #include <vector>
 
-#include <curl/curl.h>
-
 #include "Engine/Core/Application.h"
 #include "Engine/Core/FrameHooks.h"
+#include "Engine/Net/CurlLibrary.h"
 #include "Engine/Net/HttpRequest.h"
 
 namespace Engine::Net {
 namespace {
 
 struct ClientState {
-    CURLM* multi = nullptr;
+    CURLM* multi = nullptr;  // made by the first Attach, once libcurl is loaded
     std::vector<std::shared_ptr<HttpRequest>> active;  // sent, completion not yet run; oldest first
     int hook = 0;
 };
 
 ClientState& C() {
-    static ClientState* c = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        auto* s = new ClientState();  // lives to the end of the process, past static destructors
-        s->multi = curl_multi_init();
-        return s;
-    }();
+    static auto* c = new ClientState();  // lives to the end of the process, past static destructors
     return *c;
 }
 
@@ -39,9 +33,14 @@ void HttpClient::Add(std::shared_ptr<HttpRequest> request) {
     c.active.push_back(std::move(request));
 }
 
-bool HttpClient::Attach(void* easy) { return curl_multi_add_handle(C().multi, static_cast<CURL*>(easy)) == CURLM_OK; }
+bool HttpClient::Attach(void* easy) {
+    auto& c = C();
+    const Curl::Api& curl = Curl::Functions();
+    if (!c.multi) c.multi = curl.curl_multi_init();
+    return c.multi && curl.curl_multi_add_handle(c.multi, static_cast<CURL*>(easy)) == CURLM_OK;
+}
 
-void HttpClient::Detach(void* easy) { curl_multi_remove_handle(C().multi, static_cast<CURL*>(easy)); }
+void HttpClient::Detach(void* easy) { Curl::Functions().curl_multi_remove_handle(C().multi, static_cast<CURL*>(easy)); }
 
 std::size_t HttpClient::ActiveCount() { return C().active.size(); }
 
@@ -53,14 +52,17 @@ void HttpClient::Poll() {
             if (!r->IsDone()) r->FailNow(HttpResult::ConnectionError, "Network is not reachable");
     }
 
-    int running = 0;
-    curl_multi_perform(c.multi, &running);
-    int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(c.multi, &left)) {
-        if (msg->msg != CURLMSG_DONE) continue;
-        HttpRequest* r = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &r);
-        if (r) r->Finish(msg->data.result);
+    if (c.multi) {
+        const Curl::Api& curl = Curl::Functions();
+        int running = 0;
+        curl.curl_multi_perform(c.multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl.curl_multi_info_read(c.multi, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            HttpRequest* r = nullptr;
+            curl.curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &r);
+            if (r) r->Finish(msg->data.result);
+        }
     }
 
     // Completions may send new requests: take the finished ones out first.

@@ -5,24 +5,21 @@
 #include <cmath>
 #include <cstdlib>
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Async.h"
 #include "Engine/Core/Console.h"
 #include "Engine/IO/Files.h"
+#include "Engine/Net/CurlLibrary.h"
 #include "Engine/Net/HttpClient.h"
 
 namespace Engine::Net {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    const char* ws = " \t\r\n";
-    auto b = s.find_first_not_of(ws);
-    if (b == std::string_view::npos) return {};
-    return s.substr(b, s.find_last_not_of(ws) - b + 1);
-}
+// Around header lines, names and values.
+constexpr std::string_view kHeaderSpace = " \t\r\n";
 
 // RFC 9110 token characters.
 bool IsHeaderName(std::string_view name) {
@@ -40,25 +37,26 @@ bool IsHeaderValue(std::string_view value) {
 
 // Why a URL is not fetched, or none when it is an http or https URL.
 std::optional<std::string> CheckUrl(const std::string& url) {
-    CURLU* u = curl_url();
+    const Curl::Api& curl = Curl::Functions();
+    CURLU* u = curl.curl_url();
     if (!u) return "Out of memory";
     std::optional<std::string> problem;
-    if (curl_url_set(u, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+    if (curl.curl_url_set(u, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         problem = "Malformed URL";
     } else {
         char* scheme = nullptr;
         char* host = nullptr;
-        if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK || !scheme) {
+        if (curl.curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK || !scheme) {
             problem = "Malformed URL";
         } else if (std::string_view s(scheme); s != "http" && s != "https") {
             problem = fmt::format("Unsupported URL scheme \"{0}\": only http and https are fetched", s);
-        } else if (curl_url_get(u, CURLUPART_HOST, &host, 0) != CURLUE_OK || !host || !*host) {
+        } else if (curl.curl_url_get(u, CURLUPART_HOST, &host, 0) != CURLUE_OK || !host || !*host) {
             problem = "Malformed URL";
         }
-        curl_free(scheme);
-        curl_free(host);
+        curl.curl_free(scheme);
+        curl.curl_free(host);
     }
-    curl_url_cleanup(u);
+    curl.curl_url_cleanup(u);
     return problem;
 }
 
@@ -75,7 +73,7 @@ std::string NoProxyList() {
 
 bool HeaderNameLess::operator()(std::string_view a, std::string_view b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+        return static_cast<unsigned char>(Ascii::Lower(x)) < static_cast<unsigned char>(Ascii::Lower(y));
     });
 }
 
@@ -86,9 +84,10 @@ struct HttpRequest::Transfer {
     Files::AtomicFileWriter file;
 
     ~Transfer() {
+        const Curl::Api& curl = Curl::Functions();
         if (attached) HttpClient::Detach(easy);
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        if (easy) curl.curl_easy_cleanup(easy);
+        if (headers) curl.curl_slist_free_all(headers);
     }
 };
 
@@ -113,7 +112,8 @@ std::shared_ptr<HttpRequest> HttpRequest::Download(std::string url, std::string 
 }
 
 void HttpRequest::SetHeader(const std::string& name, const std::string& value) {
-    requestHeaders_.insert_or_assign(name, value);
+    auto [it, added] = requestHeaders_.insert_or_assign(name, value);
+    if (added) headerOrder_.push_back(it->first);
 }
 
 void HttpRequest::SetTimeout(double seconds) { timeoutSeconds_ = seconds > 0 ? seconds : 0; }
@@ -167,6 +167,10 @@ void HttpRequest::FailNow(HttpResult result, std::string error) {
 }
 
 void HttpRequest::Start() {
+    std::string missing;
+    const Curl::Api* api = Curl::Load(&missing);
+    if (!api) return FailNow(HttpResult::ConnectionError, missing);
+    const Curl::Api& curl = *api;
     if (auto problem = CheckUrl(url_)) return FailNow(HttpResult::ConnectionError, *problem);
     for (const auto& [name, value] : requestHeaders_) {
         if (!IsHeaderName(name) || !IsHeaderValue(value))
@@ -179,52 +183,53 @@ void HttpRequest::Start() {
     Transfer& t = *transfer_;
     if (!filePath_.empty() && !t.file.Open(filePath_))
         return FailNow(HttpResult::DataProcessingError, "Cannot write the file " + filePath_);
-    t.easy = curl_easy_init();
+    t.easy = curl.curl_easy_init();
     if (!t.easy) return FailNow(HttpResult::ConnectionError, "Out of memory");
     CURL* e = t.easy;
 
-    curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
+    curl.curl_easy_setopt(e, CURLOPT_PRIVATE, this);
+    curl.curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl.curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, followRedirects_ ? 1L : 0L);
+    curl.curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
+    curl.curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     const std::string noProxy = NoProxyList();
-    curl_easy_setopt(e, CURLOPT_NOPROXY, noProxy.c_str());
+    curl.curl_easy_setopt(e, CURLOPT_NOPROXY, noProxy.c_str());
     if (timeoutSeconds_ > 0)
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(timeoutSeconds_ * 1000.0)));
-    if (maxBody_ > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody_));
+        curl.curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(timeoutSeconds_ * 1000.0)));
+    if (maxBody_ > 0) curl.curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody_));
 
     if (method_ == HttpMethod::Post) {
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, requestBody_.data());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(requestBody_.size()));
-        t.headers = curl_slist_append(t.headers, "Expect:");
+        curl.curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl.curl_easy_setopt(e, CURLOPT_POSTFIELDS, requestBody_.data());
+        curl.curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(requestBody_.size()));
+        t.headers = curl.curl_slist_append(t.headers, "Expect:");
     } else {
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        curl.curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
     }
-    for (const auto& [name, value] : requestHeaders_) {
+    for (const auto& name : headerOrder_) {
+        const std::string& value = requestHeaders_.find(name)->second;
         // "Name;" is how curl sends a header with an empty value.
         std::string line = value.empty() ? name + ";" : name + ": " + value;
-        t.headers = curl_slist_append(t.headers, line.c_str());
+        t.headers = curl.curl_slist_append(t.headers, line.c_str());
     }
-    if (t.headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+    if (t.headers) curl.curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
 
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, +[](char* p, size_t, size_t n, void* self) -> size_t {
+    curl.curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+    curl.curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, +[](char* p, size_t, size_t n, void* self) -> size_t {
         return static_cast<HttpRequest*>(self)->AddBody(p, n) ? n : 0;
     });
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, +[](char* p, size_t, size_t n, void* self) -> size_t {
+    curl.curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
+    curl.curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, +[](char* p, size_t, size_t n, void* self) -> size_t {
         static_cast<HttpRequest*>(self)->AddHeaderLine(std::string_view(p, n));
         return n;
     });
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION,
+    curl.curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    curl.curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+    curl.curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION,
                      +[](void* self, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) -> int {
                          if (total > 0) static_cast<HttpRequest*>(self)->expected_ = total;
                          return 0;
@@ -252,7 +257,7 @@ bool HttpRequest::AddBody(const char* data, std::size_t size) {
 }
 
 void HttpRequest::AddHeaderLine(std::string_view line) {
-    line = Trim(line);
+    line = Ascii::Trim(line, kHeaderSpace);
     if (line.empty()) return;
     if (line.size() >= 5 && line.substr(0, 5) == "HTTP/") {
         // A new response (redirect, 100 Continue): only the last one's headers count.
@@ -265,23 +270,24 @@ void HttpRequest::AddHeaderLine(std::string_view line) {
     }
     auto colon = line.find(':');
     if (colon == std::string_view::npos) return;
-    std::string name(Trim(line.substr(0, colon)));
-    std::string value(Trim(line.substr(colon + 1)));
+    std::string name(Ascii::Trim(line.substr(0, colon), kHeaderSpace));
+    std::string value(Ascii::Trim(line.substr(colon + 1), kHeaderSpace));
     auto [it, inserted] = responseHeaders_.try_emplace(name, value);
     if (!inserted) it->second += ", " + value;
 }
 
 void HttpRequest::Finish(int curlCode) {
     if (IsDone()) return;
+    const Curl::Api& curl = Curl::Functions();
     long status = 0;
-    curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status);
     responseCode_ = status;
     const auto code = static_cast<CURLcode>(curlCode);
 
     if (overLimit_ || code == CURLE_FILESIZE_EXCEEDED)
         return FailNow(HttpResult::ConnectionError, fmt::format("Response body exceeds the limit of {0} bytes", maxBody_));
     if (writeFailed_) return FailNow(HttpResult::DataProcessingError, "Cannot write the file " + filePath_);
-    if (code != CURLE_OK) return FailNow(HttpResult::ConnectionError, curl_easy_strerror(code));
+    if (code != CURLE_OK) return FailNow(HttpResult::ConnectionError, curl.curl_easy_strerror(code));
     if (status >= 400) {
         std::string line = statusLine_.empty() ? fmt::format("HTTP {0}", status) : statusLine_;
         if (filePath_.empty()) {

@@ -55,9 +55,13 @@ public:
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
 
-    // Set-up, before Send. A later header of the same name replaces the earlier one.
+    // Set-up, before Send. Headers go out in the order first set; a later header of the same name
+    // replaces the earlier one's value.
     void SetHeader(const std::string& name, const std::string& value);
     void SetTimeout(double seconds);  // whole request; 0 (the default) waits without limit
+    // Redirects are followed (http and https only) unless switched off; a redirect not followed
+    // is the response.
+    void SetFollowRedirects(bool follow) { followRedirects_ = follow; }
     void SetMaxBodyBytes(std::uint64_t bytes);
     // Runs on the main thread once the request is done (after the fields below are final).
     void OnComplete(std::function<void(HttpRequest&)> callback);
@@ -117,7 +121,9 @@ private:
     std::string requestBody_;
     std::string filePath_;
     HttpHeaders requestHeaders_;
+    std::vector<std::string> headerOrder_;
     double timeoutSeconds_ = 0;
+    bool followRedirects_ = true;
     std::uint64_t maxBody_ = kDefaultMaxMemoryBody;
     std::vector<std::function<void(HttpRequest&)>> callbacks_;
 

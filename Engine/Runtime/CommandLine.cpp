@@ -54,13 +54,14 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
             if (!flag()) return fail("--headless takes no value");
             r.options.headless = true;
         } else if (arg == "--content-dir" || arg == "--data-dir" || arg == "--script" || arg == "--log" ||
-                   arg == "--browser-log") {
+                   arg == "--browser-log" || arg == "--webview-log") {
             if (!takeValue() || value.empty()) return fail(arg + " needs a path");
             if (arg == "--content-dir") r.options.contentDir = value;
             else if (arg == "--data-dir") r.options.dataDir = value;
             else if (arg == "--script") r.options.script = value;
             else if (arg == "--log") r.options.log = value;
-            else r.options.browserLog = value;
+            else if (arg == "--browser-log") r.options.browserLog = value;
+            else r.options.webviewLog = value;
         } else if (arg == "--screen") {
             if (!takeValue()) return fail("--screen needs WxH");
             if (!ParseScreen(value, r.options.screenWidth, r.options.screenHeight))
@@ -95,6 +96,7 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --script FILE         scripted input and captures, one JSON object a line\n"
            "  --log FILE            a copy of every console line\n"
            "  --browser-log FILE    append each URL the browser is asked to open to FILE instead\n"
+           "  --webview-log FILE    append each URL the web view is asked to show to FILE instead\n"
            "  --help                this text\n";
 }
 

@@ -16,6 +16,7 @@ struct CommandLineOptions {
     std::string script;
     std::string log;
     std::string browserLog;
+    std::string webviewLog;
     bool help = false;
 };
 

@@ -19,6 +19,7 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Tween/TweenManager.h"
+#include "Engine/UI/WebView.h"
 
 namespace Engine {
 namespace {
@@ -154,6 +155,7 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& info) {
 
     Application::SetHeadless(o.headless);
     Application::SetBrowserLogPath(o.browserLog);
+    UI::WebView::SetLogPath(o.webviewLog);
     if (o.screenWidth > 0) Screen::SetSize(o.screenWidth, o.screenHeight);
     else if (o.headless) Screen::SetSize(1920, 1080);
     else Screen::SetSize(1280, 720);

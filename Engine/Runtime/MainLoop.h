@@ -3,7 +3,8 @@
 //
 // One frame: clock -> platform events and due script commands -> input state -> input phase (event
 // system) -> Start/Update of components -> due timers and posted continuations -> tween phase ->
-// LateUpdate -> deferred destruction (and scene activations) -> GUI pass -> render phase. The loop
+// LateUpdate -> deferred destruction (and scene activations) -> GUI pass -> render phase (a window
+// frame is drawn and presented only when its picture changed, see UISystem). The loop
 // ends at the end of a frame in which a quit was asked for or the --seconds limit was reached; then the
 // quit callbacks run and every scene is unloaded.
 #include <functional>

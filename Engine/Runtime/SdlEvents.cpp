@@ -1,13 +1,13 @@
 #include "Engine/Runtime/SdlEvents.h"
 
-#include <SDL.h>
-
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Console.h"
 #include "Engine/Core/FrameHooks.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/KeyCode.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/IO/SdlLibrary.h"
 #include "Engine/Runtime/AppEvents.h"
 
 namespace Engine::SdlEvents {
@@ -85,8 +85,9 @@ Vector2 Pointer(int x, int y) {
 
 bool Start() {
     if (gStarted) return true;
-    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-        Console::Error(std::string("Platform events unavailable: ") + SDL_GetError());
+    if (!Sdl::Load()) return false;
+    if (Sdl::Functions().SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        Console::Error(std::string("Platform events unavailable: ") + Sdl::Functions().SDL_GetError());
         return false;
     }
     gStarted = true;
@@ -96,7 +97,7 @@ bool Start() {
 void Pump() {
     if (!gStarted) return;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (Sdl::Functions().SDL_PollEvent(&e)) {
         FrameHooks::DispatchPlatformEvent(&e);
         switch (e.type) {
         case SDL_QUIT: Application::Quit(); break;
@@ -114,6 +115,10 @@ void Pump() {
         case SDL_MOUSEWHEEL:
             Input::QueueScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
             break;
+        // The window may have lost its picture.
+        case SDL_WINDOWEVENT:
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: Redraw::Request(); break;
         case SDL_APP_LOWMEMORY: AppEvents::LowMemory(); break;
         case SDL_APP_WILLENTERBACKGROUND: AppEvents::Pause(true); break;
         case SDL_APP_DIDENTERFOREGROUND: AppEvents::Pause(false); break;
@@ -124,7 +129,7 @@ void Pump() {
 
 void Stop() {
     if (!gStarted) return;
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    Sdl::Functions().SDL_QuitSubSystem(SDL_INIT_EVENTS);
     gStarted = false;
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Scene/SceneFile.h"
 
 #include "Engine/Core/Console.h"
+#include "Engine/Core/JsonNumber.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/SceneGraph.h"
@@ -17,12 +18,12 @@ struct Pending {
 
 Vector2 ReadVector2(const Json& j) {
     if (!j.is_array() || j.size() < 2) throw std::runtime_error("expected [x, y]");
-    return {j[0].get<float>(), j[1].get<float>()};
+    return {NumberAs<float>(j[0]), NumberAs<float>(j[1])};
 }
 
 Vector3 ReadVector3(const Json& j) {
     if (!j.is_array() || j.size() < 2) throw std::runtime_error("expected [x, y, z]");
-    return {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0.0f};
+    return {NumberAs<float>(j[0]), NumberAs<float>(j[1]), j.size() > 2 ? NumberAs<float>(j[2]) : 0.0f};
 }
 
 void ReadRect(RectTransform& t, const Json& r) {
@@ -33,7 +34,7 @@ void ReadRect(RectTransform& t, const Json& r) {
     if (r.contains("anchoredPosition")) t.anchoredPosition = ReadVector2(r["anchoredPosition"]);
     if (r.contains("sizeDelta")) t.sizeDelta = ReadVector2(r["sizeDelta"]);
     if (r.contains("localPosition")) t.localPosition = ReadVector3(r["localPosition"]);
-    if (r.contains("localRotation")) t.localRotation = r["localRotation"].get<float>();
+    if (r.contains("localRotation")) t.localRotation = NumberAs<float>(r["localRotation"]);
     if (r.contains("localScale")) t.localScale = ReadVector3(r["localScale"]);
 }
 

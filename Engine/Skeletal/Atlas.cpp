@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Invariant.h"
 #include "Engine/Skeletal/SkeletonError.h"
 
@@ -11,23 +12,11 @@ namespace Engine::Skeletal {
 
 namespace {
 
-std::string Trim(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    return std::string(s.substr(b, e - b));
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // "folder/Page.PNG" -> "page".
 std::string Stem(const std::string& name) {
     std::string base = name.substr(name.find_last_of("/\\") == std::string::npos ? 0 : name.find_last_of("/\\") + 1);
     if (auto dot = base.rfind('.'); dot != std::string::npos && dot > 0) base.resize(dot);
-    return Lower(base);
+    return Ascii::Lower(base);
 }
 
 std::vector<std::string> SplitValues(const std::string& text) {
@@ -35,8 +24,8 @@ std::vector<std::string> SplitValues(const std::string& text) {
     std::size_t start = 0;
     while (true) {
         std::size_t comma = text.find(',', start);
-        out.push_back(Trim(std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos
-                                                                                             : comma - start)));
+        out.emplace_back(Ascii::Trim(std::string_view(text).substr(
+            start, comma == std::string::npos ? std::string::npos : comma - start)));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -59,14 +48,14 @@ public:
     }
 
     bool Bool(const std::string& value, int line) const {
-        std::string v = Lower(value);
+        std::string v = Ascii::Lower(value);
         if (v == "true") return true;
         if (v == "false") return false;
         Fail(line, "bad boolean \"" + value + "\"");
     }
 
     int Rotation(const std::string& value, int line) const {
-        std::string v = Lower(value);
+        std::string v = Ascii::Lower(value);
         int degrees = 0;
         if (v == "true") degrees = 90;
         else if (v == "false") degrees = 0;
@@ -151,7 +140,7 @@ std::shared_ptr<Atlas> Atlas::Create(const std::string& text, const std::vector<
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string::npos) end = text.size();
-        std::string line = Trim(std::string_view(text).substr(pos, end - pos));
+        std::string line(Ascii::Trim(std::string_view(text).substr(pos, end - pos)));
         pos = end + 1;
         ++lineNo;
         if (line.empty()) {
@@ -166,7 +155,7 @@ std::shared_ptr<Atlas> Atlas::Create(const std::string& text, const std::vector<
             continue;
         }
         if (auto colon = line.find(':'); colon != std::string::npos) {
-            std::string key = Trim(std::string_view(line).substr(0, colon));
+            std::string key(Ascii::Trim(std::string_view(line).substr(0, colon)));
             auto values = SplitValues(line.substr(colon + 1));
             if (state == State::PageHeader) {
                 parser.PageKey(atlas->pages_.back(), key, values, lineNo);

@@ -1,5 +1,6 @@
 #pragma once
-// How a draw's colours combine with what is already there (straight alpha throughout).
+// How a draw's colours combine with what is already there, in straight-alpha terms (backends apply
+// the same on premultiplied colours).
 namespace Engine::UI {
 
 enum class BlendMode {

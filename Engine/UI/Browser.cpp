@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Console.h"
 
 extern char** environ;
@@ -15,12 +16,8 @@ extern char** environ;
 namespace Engine::UI {
 
 namespace {
-bool StartsWithNoCase(const std::string& s, const char* prefix) {
-    std::size_t i = 0;
-    for (; prefix[i]; ++i) {
-        if (i >= s.size() || std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-    }
-    return true;
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && Ascii::EqualsIgnoringCase(s.substr(0, prefix.size()), prefix);
 }
 }  // namespace
 
@@ -36,21 +33,23 @@ bool Browser::IsOpenable(const std::string& url) {
     return rest < url.size() && url[rest] != '/' && url[rest] != '?' && url[rest] != '#';
 }
 
+bool Browser::Record(const std::string& file, const std::string& url) {
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    out << url << '\n';
+    if (!out) {
+        Console::Error("Recorder write failed: " + file);
+        return false;
+    }
+    return true;
+}
+
 bool Browser::OpenURL(const std::string& url) {
     if (!IsOpenable(url)) {
         Console::Warning("Refused to open a non-web address in the browser");
         return false;
     }
     const std::string& log = Application::BrowserLogPath();
-    if (!log.empty()) {
-        std::ofstream out(log, std::ios::app | std::ios::binary);
-        out << url << '\n';
-        if (!out) {
-            Console::Error("Browser log write failed: " + log);
-            return false;
-        }
-        return true;
-    }
+    if (!log.empty()) return Record(log, url);
     std::string prog = "xdg-open";
     std::string arg = url;
     char* argv[] = {prog.data(), arg.data(), nullptr};

@@ -12,6 +12,8 @@ public:
     static bool OpenURL(const std::string& url);
     // An absolute http or https address with a host and no white space or control characters.
     static bool IsOpenable(const std::string& url);
+    // Appends the address and a line end to a recorder file; false (with an error line) on failure.
+    static bool Record(const std::string& file, const std::string& url);
 };
 
 }  // namespace Engine::UI

@@ -1,5 +1,7 @@
 #include "Engine/UI/ColorText.h"
 
+#include "Engine/Core/JsonNumber.h"
+
 #include <fmt/format.h>
 
 namespace Engine::UI::ColorText {
@@ -34,7 +36,7 @@ std::optional<Color> FromJson(const Json& value) {
     float ch[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (!value[i].is_number()) return std::nullopt;
-        ch[i] = value[i].get<float>();
+        ch[i] = NumberAs<float>(value[i]);
     }
     return Color{ch[0], ch[1], ch[2], ch[3]};
 }

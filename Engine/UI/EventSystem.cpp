@@ -79,7 +79,7 @@ void Press(PointerEventData& e, Object* top) {
         EventSystem::ExecuteHierarchy<IPointerDownHandler>(top, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
     if (!pressed) pressed = EventSystem::GetEventHandler<IPointerClickHandler>(top);
     double now = Time::UnscaledTimeSinceStart();
-    if (pressed && pressed == s.lastClicked.Get() && now - s.lastClickTime < 0.3) ++e.clickCount;
+    if (pressed && pressed == s.lastClicked.Get() && now - s.lastClickTime < EventSystem::kDoubleClickSeconds) ++e.clickCount;
     else e.clickCount = 1;
     s.lastClickTime = now;
     e.pointerPress = pressed;

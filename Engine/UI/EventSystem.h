@@ -19,6 +19,10 @@ struct RaycastResult {
 
 class EventSystem {
 public:
+    // A press on the object clicked last, sooner than this after the previous press, counts one more
+    // in PointerEventData::clickCount (unscaled seconds).
+    static constexpr double kDoubleClickSeconds = 0.3;
+
     // Pixels the pointer must travel from the press before a drag begins.
     static float DragThreshold();
     static void SetDragThreshold(float pixels);

@@ -14,6 +14,9 @@ struct Scratch {
     std::vector<UIDrawItem> items;
     std::vector<UIMesh> meshes;
     std::vector<RenderVertex> vertices;
+    // The textures submitted since the frame began, alive until the next one (a recorded frame
+    // reads them when it is replayed).
+    std::vector<std::shared_ptr<const Texture>> textures;
 };
 
 Scratch& S() {
@@ -44,6 +47,8 @@ void Submit(Renderer& r, const UIMesh& mesh, const Affine2& toWorld, Vector2 off
         out[i] = {w.x, h - w.y, v.u, v.v, c};
     }
     if (mesh.texture) {
+        auto& kept = S().textures;
+        if (kept.empty() || kept.back() != mesh.texture) kept.push_back(mesh.texture);
         TextureSource src = TextureSource::Of(*mesh.texture);
         r.DrawTriangles(&src, out, mesh.indices, mesh.blend);
     } else {
@@ -86,6 +91,7 @@ void FrameRenderer::DrawItems(Renderer& renderer, const std::vector<UIDrawItem>&
 
 void FrameRenderer::Draw(Renderer& renderer, const Color& clear) {
     auto& s = S();
+    s.textures.clear();
     renderer.BeginFrame(clear);
     UIDrawList::Collect(s.items);
     DrawItems(renderer, s.items);

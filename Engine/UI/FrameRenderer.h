@@ -1,5 +1,6 @@
 #pragma once
 // Draws one frame of every canvas (and the immediate-mode GUI labels on top) through a renderer.
+// The textures of a frame stay alive until the next frame begins.
 #include <vector>
 
 #include "Engine/UI/Renderer.h"

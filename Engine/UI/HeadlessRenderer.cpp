@@ -17,34 +17,59 @@ struct Rgba {
     std::uint32_t r, g, b, a;
 };
 
-// Blends a source colour (already multiplied by the vertex colour) into a destination pixel.
+// Blends a premultiplied source colour (already multiplied by the vertex colour) into a pixel.
 template <BlendMode M>
 inline void Blend(std::uint8_t* d, Rgba s) {
     if constexpr (M == BlendMode::Normal) {
         if (s.a == 255) {
-            d[0] = static_cast<std::uint8_t>(s.r);
-            d[1] = static_cast<std::uint8_t>(s.g);
-            d[2] = static_cast<std::uint8_t>(s.b);
+            d[0] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, s.r));
+            d[1] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, s.g));
+            d[2] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, s.b));
             d[3] = 255;
             return;
         }
-        if (s.a == 0) return;
+        if (s.a == 0 && (s.r | s.g | s.b) == 0) return;
         std::uint32_t ia = 255 - s.a;
-        d[0] = static_cast<std::uint8_t>(Div255(s.r * s.a + d[0] * ia));
-        d[1] = static_cast<std::uint8_t>(Div255(s.g * s.a + d[1] * ia));
-        d[2] = static_cast<std::uint8_t>(Div255(s.b * s.a + d[2] * ia));
+        d[0] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, s.r + Div255(d[0] * ia)));
+        d[1] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, s.g + Div255(d[1] * ia)));
+        d[2] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, s.b + Div255(d[2] * ia)));
         d[3] = static_cast<std::uint8_t>(s.a + Div255(d[3] * ia));
     } else if constexpr (M == BlendMode::Multiply) {
         std::uint32_t ia = 255 - s.a;
-        d[0] = static_cast<std::uint8_t>(Div255(s.r * d[0] + d[0] * ia));
-        d[1] = static_cast<std::uint8_t>(Div255(s.g * d[1] + d[1] * ia));
-        d[2] = static_cast<std::uint8_t>(Div255(s.b * d[2] + d[2] * ia));
+        d[0] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, Div255(s.r * d[0] + d[0] * ia)));
+        d[1] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, Div255(s.g * d[1] + d[1] * ia)));
+        d[2] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, Div255(s.b * d[2] + d[2] * ia)));
     } else {
         // Additive (and screen, drawn additively as the window backend does).
-        d[0] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, d[0] + Div255(s.r * s.a)));
-        d[1] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, d[1] + Div255(s.g * s.a)));
-        d[2] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, d[2] + Div255(s.b * s.a)));
+        d[0] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, d[0] + s.r));
+        d[1] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, d[1] + s.g));
+        d[2] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, d[2] + s.b));
     }
+}
+
+// A straight-alpha colour as premultiplied bytes.
+inline Rgba Premultiply(float r, float g, float b, float a) {
+    a = std::clamp(a, 0.0f, 1.0f);
+    return {ToByte(std::min(r, 1.0f) * a), ToByte(std::min(g, 1.0f) * a), ToByte(std::min(b, 1.0f) * a), ToByte(a)};
+}
+
+// Bilinear sample of a premultiplied level at texel coordinates in 16.16 fixed point (texel centres
+// at i + 0.5), clamped at the edges.
+inline Rgba Sample(const PixelLevel& t, std::int64_t u, std::int64_t v) {
+    u -= 32768;
+    v -= 32768;
+    const std::int64_t x = u >> 16, y = v >> 16;
+    const std::uint32_t fx = static_cast<std::uint32_t>((u >> 8) & 255), fy = static_cast<std::uint32_t>((v >> 8) & 255);
+    const int x0 = static_cast<int>(std::clamp<std::int64_t>(x, 0, t.width - 1));
+    const int x1 = static_cast<int>(std::clamp<std::int64_t>(x + 1, 0, t.width - 1));
+    const int y0 = static_cast<int>(std::clamp<std::int64_t>(y, 0, t.height - 1));
+    const int y1 = static_cast<int>(std::clamp<std::int64_t>(y + 1, 0, t.height - 1));
+    const std::uint8_t* r0 = t.rgba.data() + static_cast<std::size_t>(y0) * t.width * 4;
+    const std::uint8_t* r1 = t.rgba.data() + static_cast<std::size_t>(y1) * t.width * 4;
+    const std::uint8_t *p00 = r0 + x0 * 4, *p10 = r0 + x1 * 4, *p01 = r1 + x0 * 4, *p11 = r1 + x1 * 4;
+    const std::uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+    auto mix = [&](int c) { return (p00[c] * w00 + p10[c] * w10 + p01[c] * w01 + p11[c] * w11 + 32768) >> 16; };
+    return {mix(0), mix(1), mix(2), mix(3)};
 }
 
 // An attribute over the triangle as a plane: value = dx * x + dy * y + c.
@@ -86,7 +111,7 @@ struct Span {
     double yc;    // row centre
 };
 
-// Normal blending of a colour that is the same over the whole span (no texture).
+// Normal blending of a premultiplied colour that is the same over the whole span (no texture).
 void FillSolid(std::uint8_t* d, int count, const Rgba& m) {
     if (m.a == 255) {
         std::uint32_t px = m.r | (m.g << 8) | (m.b << 16) | (0xFFu << 24);
@@ -95,17 +120,12 @@ void FillSolid(std::uint8_t* d, int count, const Rgba& m) {
         for (int i = 0; i < count; ++i, d += 4) std::memcpy(d, bytes, 4);
         return;
     }
-    std::uint32_t ia = 255 - m.a, pr = m.r * m.a, pg = m.g * m.a, pb = m.b * m.a;
-    for (int i = 0; i < count; ++i, d += 4) {
-        d[0] = static_cast<std::uint8_t>(Div255(pr + d[0] * ia));
-        d[1] = static_cast<std::uint8_t>(Div255(pg + d[1] * ia));
-        d[2] = static_cast<std::uint8_t>(Div255(pb + d[2] * ia));
-        d[3] = static_cast<std::uint8_t>(m.a + Div255(d[3] * ia));
-    }
+    for (int i = 0; i < count; ++i, d += 4) Blend<BlendMode::Normal>(d, m);
 }
 
+// `mod` and the colour planes are premultiplied.
 template <BlendMode M, bool Textured, bool Uniform>
-void Fill(const Span& s, const TextureSource* tex, const Plane& pu, const Plane& pv, const Plane* pc,
+void Fill(const Span& s, const PixelLevel* tex, const Plane& pu, const Plane& pv, const Plane* pc,
           const Rgba& mod) {
     std::uint8_t* d = s.row + static_cast<std::size_t>(s.x0) * 4;
     const int count = s.x1 - s.x0;
@@ -116,50 +136,36 @@ void Fill(const Span& s, const TextureSource* tex, const Plane& pu, const Plane&
     double xc = s.x0 + 0.5;
     // Texel coordinates in 16.16 fixed point, stepped along the row.
     std::int64_t u = 0, v = 0, du = 0, dv = 0;
-    std::int64_t uMax = 0, vMax = 0;
-    int tw = 0;
     if constexpr (Textured) {
-        tw = tex->width;
-        u = static_cast<std::int64_t>(pu.At(xc, s.yc) * tex->width * 65536.0);
-        v = static_cast<std::int64_t>(pv.At(xc, s.yc) * tex->height * 65536.0);
-        du = static_cast<std::int64_t>(pu.dx * tex->width * 65536.0);
-        dv = static_cast<std::int64_t>(pv.dx * tex->height * 65536.0);
-        uMax = static_cast<std::int64_t>(tex->width - 1) << 16;
-        vMax = static_cast<std::int64_t>(tex->height - 1) << 16;
+        // Far outside the texture every texel coordinate clamps the same: keep the numbers in range.
+        auto fixed = [](double t) { return static_cast<std::int64_t>(std::floor(std::clamp(t * 65536.0, -0x1p50, 0x1p50))); };
+        u = fixed(pu.At(xc, s.yc) * tex->width);
+        v = fixed(pv.At(xc, s.yc) * tex->height);
+        du = fixed(pu.dx * tex->width);
+        dv = fixed(pv.dx * tex->height);
     }
     const bool white = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
     for (int i = 0; i < count; ++i, d += 4) {
         Rgba m = mod;
         if constexpr (!Uniform) {
             double cx = s.x0 + i + 0.5;
-            m = {ToByte(static_cast<float>(pc[0].At(cx, s.yc))), ToByte(static_cast<float>(pc[1].At(cx, s.yc))),
-                 ToByte(static_cast<float>(pc[2].At(cx, s.yc))), ToByte(static_cast<float>(pc[3].At(cx, s.yc)))};
+            m = Premultiply(static_cast<float>(pc[0].At(cx, s.yc)), static_cast<float>(pc[1].At(cx, s.yc)),
+                            static_cast<float>(pc[2].At(cx, s.yc)), static_cast<float>(pc[3].At(cx, s.yc)));
         }
         Rgba src = m;
         if constexpr (Textured) {
-            std::int64_t cu = u < 0 ? 0 : (u > uMax ? uMax : u);
-            std::int64_t cv = v < 0 ? 0 : (v > vMax ? vMax : v);
-            const std::uint8_t* t = tex->rgba + (static_cast<std::size_t>(cv >> 16) * tw + static_cast<std::size_t>(cu >> 16)) * 4;
+            Rgba t = Sample(*tex, u, v);
             u += du;
             v += dv;
-            if (Uniform && white) {
-                if constexpr (M == BlendMode::Normal) {
-                    if (t[3] == 255) {
-                        std::memcpy(d, t, 4);
-                        continue;
-                    }
-                }
-                src = {t[0], t[1], t[2], t[3]};
-            } else {
-                src = {Div255(t[0] * m.r), Div255(t[1] * m.g), Div255(t[2] * m.b), Div255(t[3] * m.a)};
-            }
+            if (Uniform && white) src = t;
+            else src = {Div255(t.r * m.r), Div255(t.g * m.g), Div255(t.b * m.b), Div255(t.a * m.a)};
         }
         Blend<M>(d, src);
     }
 }
 
 template <BlendMode M>
-void FillAny(const Span& s, const TextureSource* tex, const Plane& pu, const Plane& pv, const Plane* pc, bool uniform,
+void FillAny(const Span& s, const PixelLevel* tex, const Plane& pu, const Plane& pv, const Plane* pc, bool uniform,
              const Rgba& mod) {
     if (tex) {
         if (uniform) Fill<M, true, true>(s, tex, pu, pv, pc, mod);
@@ -170,7 +176,7 @@ void FillAny(const Span& s, const TextureSource* tex, const Plane& pu, const Pla
     }
 }
 
-void Triangle(std::uint8_t* pixels, int width, const PixelRect& clip, const TextureSource* tex, const RenderVertex& a,
+void Triangle(std::uint8_t* pixels, int width, const PixelRect& clip, const PixelLevel* tex, const RenderVertex& a,
               const RenderVertex& b, const RenderVertex& c, BlendMode blend) {
     const RenderVertex* v[3] = {&a, &b, &c};
     std::sort(v, v + 3, [](const RenderVertex* p, const RenderVertex* q) { return p->y < q->y || (p->y == q->y && p->x < q->x); });
@@ -187,7 +193,7 @@ void Triangle(std::uint8_t* pixels, int width, const PixelRect& clip, const Text
         pv = MakePlane(a, b, c, a.v, b.v, c.v);
     }
     bool uniform = SameColor(a.color, b.color) && SameColor(a.color, c.color);
-    Rgba mod{ToByte(a.color.r), ToByte(a.color.g), ToByte(a.color.b), ToByte(a.color.a)};
+    Rgba mod = Premultiply(a.color.r, a.color.g, a.color.b, a.color.a);
     if (!uniform) {
         pc[0] = MakePlane(a, b, c, a.color.r, b.color.r, c.color.r);
         pc[1] = MakePlane(a, b, c, a.color.g, b.color.g, c.color.g);
@@ -219,7 +225,6 @@ void Triangle(std::uint8_t* pixels, int width, const PixelRect& clip, const Text
 
 HeadlessRenderer::HeadlessRenderer(int width, int height)
     : width_(std::max(width, 1)), height_(std::max(height, 1)) {
-    pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
     clip_ = {0, 0, width_, height_};
 }
 
@@ -229,7 +234,7 @@ void HeadlessRenderer::SetSize(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+    pixels_.clear();
     clip_ = {0, 0, width_, height_};
     commands_.clear();
     clearPending_ = false;
@@ -241,13 +246,22 @@ bool HeadlessRenderer::SetFullScreenWindow(bool fullScreen) {
 }
 
 void HeadlessRenderer::BeginFrame(const Color& clear) {
+    // Textures not drawn in the last few captured frames are dropped.
+    constexpr std::uint64_t kCacheFrames = 30;
+    ++frame_;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastFrame > kCacheFrames) it = cache_.erase(it);
+        else ++it;
+    }
     clip_ = {0, 0, width_, height_};
     commands_.clear();
+    drawn_.clear();
     clearPending_ = true;
-    clear_[0] = ToByte(clear.r);
-    clear_[1] = ToByte(clear.g);
-    clear_[2] = ToByte(clear.b);
-    clear_[3] = ToByte(clear.a);
+    Rgba c = Premultiply(clear.r, clear.g, clear.b, clear.a);
+    clear_[0] = static_cast<std::uint8_t>(c.r);
+    clear_[1] = static_cast<std::uint8_t>(c.g);
+    clear_[2] = static_cast<std::uint8_t>(c.b);
+    clear_[3] = static_cast<std::uint8_t>(c.a);
 }
 
 void HeadlessRenderer::SetClip(const std::optional<PixelRect>& clip) {
@@ -261,16 +275,34 @@ void HeadlessRenderer::SetClip(const std::optional<PixelRect>& clip) {
     clip_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+TextureLevels* HeadlessRenderer::Levels(const TextureSource& source) {
+    Cached& c = cache_[source.key];
+    if (!c.levels || c.version != source.version || c.width != source.width || c.height != source.height) {
+        c.levels = std::make_shared<TextureLevels>(source.rgba, source.width, source.height);
+        c.version = source.version;
+        c.width = source.width;
+        c.height = source.height;
+    }
+    c.lastFrame = frame_;
+    if (drawn_.empty() || drawn_.back() != c.levels) drawn_.push_back(c.levels);
+    return c.levels.get();
+}
+
 void HeadlessRenderer::DrawTriangles(const TextureSource* texture, const std::vector<RenderVertex>& vertices,
                                      const std::vector<int>& indices, BlendMode blend) {
     if (clip_.Empty()) return;
     if (texture && (!texture->rgba || texture->width <= 0 || texture->height <= 0)) return;
+    const PixelLevel* level = nullptr;
+    if (texture) {
+        TextureLevels* levels = Levels(*texture);
+        double scale = TexelsPerPixel(texture->width, texture->height, vertices, indices);
+        level = &levels->Level(LevelForScale(scale, levels->Count()));
+    }
     const int n = static_cast<int>(vertices.size());
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         int a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-        commands_.push_back({{vertices[a], vertices[b], vertices[c]}, texture != nullptr,
-                             texture ? *texture : TextureSource{}, blend, clip_});
+        commands_.push_back({{vertices[a], vertices[b], vertices[c]}, level, blend, clip_});
     }
 }
 
@@ -285,11 +317,14 @@ void HeadlessRenderer::RunBand(int rowBegin, int rowEnd) {
         int y0 = std::max(c.clip.y, rowBegin), y1 = std::min(c.clip.y + c.clip.h, rowEnd);
         if (y0 >= y1) continue;
         PixelRect clip{c.clip.x, y0, c.clip.w, y1 - y0};
-        Triangle(pixels_.data(), width_, clip, c.textured ? &c.texture : nullptr, c.v[0], c.v[1], c.v[2], c.blend);
+        Triangle(pixels_.data(), width_, clip, c.texture, c.v[0], c.v[1], c.v[2], c.blend);
     }
 }
 
 void HeadlessRenderer::Flush() {
+    // The surface is made on its first use: a program that never captures a frame never pays for it.
+    const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
+    if (pixels_.size() != size) pixels_.assign(size, 0);
     if (commands_.empty() && !clearPending_) return;
     int threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
     // Small frames and few draws are not worth the threads.
@@ -307,6 +342,7 @@ void HeadlessRenderer::Flush() {
         for (auto& th : pool) th.join();
     }
     commands_.clear();
+    drawn_.clear();
     clearPending_ = false;
 }
 

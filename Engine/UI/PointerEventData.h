@@ -15,7 +15,7 @@ struct PointerEventData {
     Vector2 delta;          // movement since the previous frame
     Vector2 pressPosition;  // where the press began
     Vector2 scrollDelta;
-    int clickCount = 0;
+    int clickCount = 0;     // presses in a row on one object, each within the double-click interval
     bool dragging = false;
     bool eligibleForClick = false;
     Ref<Object> pointerEnter;    // the object under the pointer that took the enter

@@ -1,6 +1,8 @@
 #pragma once
 // The drawing interface the UI submits its frame to. Coordinates are screen pixels with the origin at
-// the top left; colours are straight-alpha RGBA floats in 0..1.
+// the top left; colours are straight-alpha RGBA floats in 0..1. Both backends draw the same picture:
+// textures premultiplied at upload, sampled bilinearly, and from a reduced level (TextureLevels)
+// when a draw shrinks them by more than half; blending is done on premultiplied colours.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,6 +43,11 @@ struct FramePixels {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
 };
+
+// Level-0 texels per screen pixel over the triangles: the square root of their texel area over their
+// screen area; 0 when they cover nothing.
+double TexelsPerPixel(int textureWidth, int textureHeight, const std::vector<RenderVertex>& vertices,
+                      const std::vector<int>& indices);
 
 class Renderer {
 public:

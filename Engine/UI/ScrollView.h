@@ -48,13 +48,14 @@ public:
     void RemapReferences(const CloneMap& map) override;
     void WriteDumpFields(Json& out) const override;
 
-private:
+protected:
     Object* ViewportObject() const;
     // Moves the content by a distance in its parent's space, then clamps and reports.
     void MoveContent(Vector2 delta);
     // Content and viewport bounds in the viewport's space; false when there is nothing to compare.
     bool Bounds(LayoutRect& content, LayoutRect& view);
 
+private:
     bool dragging_ = false;
 };
 

@@ -1,10 +1,9 @@
 #include "Engine/UI/SdlRenderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "Engine/Core/Console.h"
+#include "Engine/IO/SdlLibrary.h"
 
 namespace Engine::UI {
 
@@ -17,7 +16,23 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
 }
 
-SDL_BlendMode ToSdl(BlendMode blend) {
+SDL_BlendMode Premultiplied(BlendMode blend) {
+    constexpr auto kAdd = SDL_BLENDOPERATION_ADD;
+    switch (blend) {
+        case BlendMode::Additive:
+        case BlendMode::Screen:
+            return Sdl::Functions().SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, kAdd, SDL_BLENDFACTOR_ZERO,
+                                              SDL_BLENDFACTOR_ONE, kAdd);
+        case BlendMode::Multiply:
+            return Sdl::Functions().SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, kAdd,
+                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, kAdd);
+        case BlendMode::Normal: break;
+    }
+    return Sdl::Functions().SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, kAdd,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, kAdd);
+}
+
+SDL_BlendMode Straight(BlendMode blend) {
     switch (blend) {
         case BlendMode::Additive:
         case BlendMode::Screen: return SDL_BLENDMODE_ADD;
@@ -31,103 +46,138 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 SdlRenderer::~SdlRenderer() { Detach(); }
 
 void SdlRenderer::Attach(SDL_Renderer* renderer) {
+    Sdl::Load();  // loaded already when the renderer came from SDL
     Detach();
     renderer_ = renderer;
-    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!renderer_) return;
+    premultiplied_ = Sdl::Functions().SDL_SetRenderDrawBlendMode(renderer_, Premultiplied(BlendMode::Normal)) == 0;
+    if (!premultiplied_) {
+        Console::Warning(std::string("The renderer has no premultiplied blending; drawing straight alpha: ") +
+                         Sdl::Functions().SDL_GetError());
+        Sdl::Functions().SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void SdlRenderer::Destroy(Cached& c) {
+    for (SDL_Texture* t : c.uploaded)
+        if (t) Sdl::Functions().SDL_DestroyTexture(t);
+    c.uploaded.clear();
 }
 
 void SdlRenderer::Detach() {
     ReleaseCachedTextures();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) Sdl::Functions().SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
 
 void SdlRenderer::ReleaseCachedTextures() {
-    for (auto& [key, c] : cache_) SDL_DestroyTexture(c.texture);
+    for (auto& [key, c] : cache_) Destroy(c);
     cache_.clear();
 }
 
 void SdlRenderer::BeginFrame(const Color& clear) {
     if (!renderer_) return;
     ++frame_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-    SDL_RenderClear(renderer_);
+    Sdl::Functions().SDL_RenderSetClipRect(renderer_, nullptr);
+    const float a = premultiplied_ ? std::clamp(clear.a, 0.0f, 1.0f) : 1.0f;
+    Sdl::Functions().SDL_SetRenderDrawColor(renderer_, ToByte(std::min(clear.r, 1.0f) * a), ToByte(std::min(clear.g, 1.0f) * a),
+                           ToByte(std::min(clear.b, 1.0f) * a), ToByte(clear.a));
+    Sdl::Functions().SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
     if (!renderer_) return;
     if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        Sdl::Functions().SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     // SDL reads an empty clip rectangle as "no clip"; an empty one must hide everything.
     SDL_Rect r{clip->x, clip->y, std::max(clip->w, 0), std::max(clip->h, 0)};
     if (clip->Empty()) r = SDL_Rect{-4, -4, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &r);
+    Sdl::Functions().SDL_RenderSetClipRect(renderer_, &r);
 }
 
-SDL_Texture* SdlRenderer::Upload(const TextureSource& source) {
+void SdlRenderer::Fill(SDL_Texture* texture, const PixelLevel& px) const {
+    if (premultiplied_) {
+        Sdl::Functions().SDL_UpdateTexture(texture, nullptr, px.rgba.data(), px.width * 4);
+    } else {
+        std::vector<std::uint8_t> straight = StraightWithBleed(px);
+        Sdl::Functions().SDL_UpdateTexture(texture, nullptr, straight.data(), px.width * 4);
+    }
+}
+
+SDL_Texture* SdlRenderer::UploadLevel(Cached& c, int level) {
+    if (c.uploaded[level]) return c.uploaded[level];
+    const PixelLevel& px = c.levels->Level(level);
+    SDL_Texture* t = Sdl::Functions().SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
+    if (!t) {
+        Console::Error(std::string("Texture upload failed: ") + Sdl::Functions().SDL_GetError());
+        return nullptr;
+    }
+    Sdl::Functions().SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    Fill(t, px);
+    c.uploaded[level] = t;
+    return t;
+}
+
+SDL_Texture* SdlRenderer::Upload(const TextureSource& source, double texelsPerPixel) {
     if (!source.rgba || source.width <= 0 || source.height <= 0) return nullptr;
-    auto it = cache_.find(source.key);
-    if (it != cache_.end() &&
-        (it->second.width != source.width || it->second.height != source.height)) {
-        SDL_DestroyTexture(it->second.texture);
-        cache_.erase(it);
-        it = cache_.end();
+    Cached& c = cache_[source.key];
+    if (!c.levels || c.width != source.width || c.height != source.height) {
+        Destroy(c);
+        c.levels = std::make_unique<TextureLevels>(source.rgba, source.width, source.height);
+        c.uploaded.assign(static_cast<std::size_t>(c.levels->Count()), nullptr);
+        c.version = source.version;
+        c.width = source.width;
+        c.height = source.height;
+    } else if (c.version != source.version) {
+        // New pixels of the same size (a video frame): the uploaded levels are updated in place.
+        c.levels = std::make_unique<TextureLevels>(source.rgba, source.width, source.height);
+        for (std::size_t i = 0; i < c.uploaded.size(); ++i)
+            if (c.uploaded[i]) Fill(c.uploaded[i], c.levels->Level(static_cast<int>(i)));
+        c.version = source.version;
     }
-    if (it == cache_.end()) {
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           source.width, source.height);
-        if (!t) {
-            Console::Error(std::string("Texture upload failed: ") + SDL_GetError());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        SDL_UpdateTexture(t, nullptr, source.rgba, source.width * 4);
-        it = cache_.emplace(source.key, Cached{t, source.version, source.width, source.height, frame_}).first;
-    } else if (it->second.version != source.version) {
-        SDL_UpdateTexture(it->second.texture, nullptr, source.rgba, source.width * 4);
-        it->second.version = source.version;
-    }
-    it->second.lastFrame = frame_;
-    return it->second.texture;
+    c.lastFrame = frame_;
+    return UploadLevel(c, LevelForScale(texelsPerPixel, c.levels->Count()));
 }
 
 void SdlRenderer::DrawTriangles(const TextureSource* texture, const std::vector<RenderVertex>& vertices,
                                 const std::vector<int>& indices, BlendMode blend) {
     if (!renderer_ || vertices.empty() || indices.size() < 3) return;
-    SDL_Texture* t = texture ? Upload(*texture) : nullptr;
+    SDL_Texture* t =
+        texture ? Upload(*texture, TexelsPerPixel(texture->width, texture->height, vertices, indices)) : nullptr;
     if (texture && !t) return;
-    const SDL_BlendMode mode = ToSdl(blend);
-    if (t) SDL_SetTextureBlendMode(t, mode);
-    else SDL_SetRenderDrawBlendMode(renderer_, mode);
+    const SDL_BlendMode mode = premultiplied_ ? Premultiplied(blend) : Straight(blend);
+    const SDL_BlendMode normal = premultiplied_ ? Premultiplied(BlendMode::Normal) : SDL_BLENDMODE_BLEND;
+    if (t) Sdl::Functions().SDL_SetTextureBlendMode(t, mode);
+    else Sdl::Functions().SDL_SetRenderDrawBlendMode(renderer_, mode);
     std::vector<SDL_Vertex> sv(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const auto& v = vertices[i];
         sv[i].position = SDL_FPoint{v.x, v.y};
         sv[i].tex_coord = SDL_FPoint{v.u, v.v};
-        sv[i].color = SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        const float a = premultiplied_ ? std::clamp(v.color.a, 0.0f, 1.0f) : 1.0f;
+        sv[i].color = SDL_Color{ToByte(std::min(v.color.r, 1.0f) * a), ToByte(std::min(v.color.g, 1.0f) * a),
+                                ToByte(std::min(v.color.b, 1.0f) * a), ToByte(v.color.a)};
     }
-    if (SDL_RenderGeometry(renderer_, t, sv.data(), static_cast<int>(sv.size()), indices.data(),
+    if (Sdl::Functions().SDL_RenderGeometry(renderer_, t, sv.data(), static_cast<int>(sv.size()), indices.data(),
                            static_cast<int>(indices.size())) != 0) {
-        Console::Error(std::string("Draw failed: ") + SDL_GetError());
+        Console::Error(std::string("Draw failed: ") + Sdl::Functions().SDL_GetError());
     }
-    if (!t && mode != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!t && mode != normal) Sdl::Functions().SDL_SetRenderDrawBlendMode(renderer_, normal);
 }
 
 std::optional<FramePixels> SdlRenderer::ReadPixels() {
     if (!renderer_) return std::nullopt;
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
+    if (Sdl::Functions().SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
     FramePixels out;
     out.width = w;
     out.height = h;
     out.rgba.resize(static_cast<std::size_t>(w) * h * 4);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
-        Console::Error(std::string("Reading the frame failed: ") + SDL_GetError());
+    Sdl::Functions().SDL_RenderSetClipRect(renderer_, nullptr);
+    if (Sdl::Functions().SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+        Console::Error(std::string("Reading the frame failed: ") + Sdl::Functions().SDL_GetError());
         return std::nullopt;
     }
     return out;
@@ -138,7 +188,7 @@ void SdlRenderer::EndFrame() {
     Present();
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastFrame > kCacheFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            Destroy(it->second);
             it = cache_.erase(it);
         } else {
             ++it;

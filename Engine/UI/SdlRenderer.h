@@ -1,7 +1,14 @@
 #pragma once
-// Drawing shared by both backends: an SDL renderer with an upload cache of textures.
+// Drawing through an SDL renderer with an upload cache of textures: each texture's premultiplied
+// levels (TextureLevels), uploaded as they are first drawn, blended with premultiplied blend modes.
+// A renderer without custom blend modes gets straight-alpha levels with colour bled into their
+// transparent texels and the standard modes instead.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <vector>
+
+#include "Engine/Graphics/TextureLevels.h"
 
 #include "Engine/UI/Renderer.h"
 
@@ -34,14 +41,20 @@ protected:
 
 private:
     struct Cached {
-        SDL_Texture* texture = nullptr;
+        std::unique_ptr<TextureLevels> levels;
+        std::vector<SDL_Texture*> uploaded;  // per level, none until drawn
         std::uint64_t version = 0;
         int width = 0, height = 0;
         std::uint64_t lastFrame = 0;
     };
-    SDL_Texture* Upload(const TextureSource& source);
+    // The texture of the level fit for the draw's scale.
+    SDL_Texture* Upload(const TextureSource& source, double texelsPerPixel);
+    SDL_Texture* UploadLevel(Cached& c, int level);
+    void Fill(SDL_Texture* texture, const PixelLevel& pixels) const;
+    static void Destroy(Cached& c);
 
     SDL_Renderer* renderer_ = nullptr;
+    bool premultiplied_ = true;  // the renderer takes the premultiplied blend modes
     std::unordered_map<std::uint64_t, Cached> cache_;
     std::uint64_t frame_ = 0;
 };

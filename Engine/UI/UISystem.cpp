@@ -6,12 +6,15 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Console.h"
 #include "Engine/Core/FrameHooks.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/FrameRecord.h"
 #include "Engine/UI/FrameRenderer.h"
 #include "Engine/UI/HeadlessRenderer.h"
 #include "Engine/UI/Layout.h"
+#include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/ScreenCapture.h"
 #include "Engine/UI/TreeDump.h"
 #include "Engine/UI/WindowRenderer.h"
@@ -26,11 +29,27 @@ struct State {
     bool installed = false;
     std::vector<int> hooks;
     int lowMemory = 0;
+    // The frame is recorded first and drawn only when it differs from the one presented last.
+    FrameRecord record;
+    bool presented = false;
+    std::uint64_t presentedSignature = 0;
 };
 
 State& S() {
     static State s;
     return s;
+}
+
+void DrawIfChanged(Renderer& r) {
+    auto& s = S();
+    s.record.Reset(r);
+    FrameRenderer::Draw(s.record);
+    const bool asked = Redraw::Take();
+    if (!asked && s.presented && s.record.Signature() == s.presentedSignature) return;
+    s.record.Replay(r);
+    r.EndFrame();
+    s.presented = true;
+    s.presentedSignature = s.record.Signature();
 }
 
 }  // namespace
@@ -48,6 +67,7 @@ void UISystem::Install(const UIOptions& options) {
     // The engine may have cleared the frame hooks since: start over.
     if (s.installed) Shutdown();
     s.installed = true;
+    s.presented = false;
     RegisterComponents();
     if (!s.renderer) {
         if (!options.headless) s.owned = WindowRenderer::Create(options.title, options.width, options.height);
@@ -64,14 +84,13 @@ void UISystem::Install(const UIOptions& options) {
         r->SetFullScreenWindow(mode == FullScreenMode::FullScreenWindow);
         r->SetSize(w, h);
         Screen::SetSize(r->Width(), r->Height());
+        Redraw::Request();
     });
     s.hooks.push_back(FrameHooks::Add(FramePhase::Input, [] { EventSystem::Process(); }));
+    s.hooks.push_back(FrameHooks::Add(FramePhase::LateUpdate, [] { LayoutRebuilder::RunAll(); }));
     s.hooks.push_back(FrameHooks::Add(FramePhase::Render, [] {
         Renderer* r = S().renderer;
-        if (r && r->DrawsEveryFrame()) {
-            FrameRenderer::Draw(*r);
-            r->EndFrame();
-        }
+        if (r && r->DrawsEveryFrame()) DrawIfChanged(*r);
         if (Time::FrameCount() % 600 == 0) Layout::Prune();
     }));
     s.hooks.push_back(FrameHooks::Add(FramePhase::Shutdown, [] { UISystem::Shutdown(); }));
@@ -107,6 +126,7 @@ void UISystem::SetRenderer(Renderer* renderer) {
     auto& s = S();
     if (renderer != s.owned.get()) s.owned.reset();
     s.renderer = renderer;
+    s.presented = false;
 }
 
 }  // namespace Engine::UI

@@ -2,6 +2,8 @@
 // Puts the UI into the engine: makes the renderer (a window, or the headless surface), plugs the
 // event system and drawing into the frame phases, fills the script hooks (dump, screenshot, find
 // target), serves resolution changes, and registers the UI component types for scene files.
+// A renderer that draws every frame (the window) is drawn and presented only in frames whose
+// recorded picture differs from the one presented last, or after Redraw::Request.
 #include <string>
 
 #include "Engine/UI/Renderer.h"

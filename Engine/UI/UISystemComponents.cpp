@@ -5,23 +5,32 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/JsonNumber.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/ColorText.h"
+#include "Engine/UI/ContentSizeFitter.h"
+#include "Engine/UI/Dropdown.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Outline.h"
+#include "Engine/UI/PageDots.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectMask.h"
+#include "Engine/UI/ScrollPage.h"
 #include "Engine/UI/ScrollView.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/ToggleGroup.h"
 #include "Engine/UI/UISystem.h"
+#include "Engine/UI/WebView.h"
 
 namespace Engine::UI {
 
@@ -34,7 +43,7 @@ void Get(const Json& j, const char* key, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
         if (it->is_boolean()) out = it->get<bool>();
     } else if constexpr (std::is_arithmetic_v<T>) {
-        if (it->is_number()) out = it->template get<T>();
+        if (it->is_number()) out = NumberAs<T>(*it);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (it->is_string()) out = it->get<std::string>();
     }
@@ -43,7 +52,7 @@ void Get(const Json& j, const char* key, T& out) {
 void GetVec(const Json& j, const char* key, Vector2& out) {
     auto it = j.find(key);
     if (it != j.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
-        out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        out = {NumberAs<float>((*it)[0]), NumberAs<float>((*it)[1])};
 }
 
 void GetColor(const Json& j, const char* key, Color& out) {
@@ -82,6 +91,127 @@ void ReadGraphic(Graphic& g, const Json& j) {
 void ReadSelectable(Selectable& s, const Json& j, const SceneReadContext& ctx) {
     Get(j, "interactable", s.interactable);
     if (auto* g = FindComponent<Graphic>(j, "targetGraphic", ctx)) s.targetGraphic = g;
+}
+
+const std::initializer_list<std::pair<const char*, Text::TextAnchor>> kAnchors = {
+    {"UpperLeft", Text::TextAnchor::UpperLeft},     {"UpperCenter", Text::TextAnchor::UpperCenter},
+    {"UpperRight", Text::TextAnchor::UpperRight},   {"MiddleLeft", Text::TextAnchor::MiddleLeft},
+    {"MiddleCenter", Text::TextAnchor::MiddleCenter}, {"MiddleRight", Text::TextAnchor::MiddleRight},
+    {"LowerLeft", Text::TextAnchor::LowerLeft},     {"LowerCenter", Text::TextAnchor::LowerCenter},
+    {"LowerRight", Text::TextAnchor::LowerRight}};
+
+// "padding": {"left", "right", "top", "bottom"}.
+void ReadLayoutGroup(LayoutGroup& g, const Json& j) {
+    auto it = j.find("padding");
+    if (it != j.end() && it->is_object()) {
+        Get(*it, "left", g.padding.left);
+        Get(*it, "right", g.padding.right);
+        Get(*it, "top", g.padding.top);
+        Get(*it, "bottom", g.padding.bottom);
+    }
+    GetEnum(j, "childAlignment", g.childAlignment, kAnchors);
+}
+
+void ReadLinearLayoutGroup(LinearLayoutGroup& g, const Json& j) {
+    ReadLayoutGroup(g, j);
+    Get(j, "spacing", g.spacing);
+    Get(j, "childControlWidth", g.childControlWidth);
+    Get(j, "childControlHeight", g.childControlHeight);
+    Get(j, "childForceExpandWidth", g.childForceExpandWidth);
+    Get(j, "childForceExpandHeight", g.childForceExpandHeight);
+}
+
+void RegisterLayoutComponents() {
+    ComponentRegistry::Register<HorizontalLayoutGroup>(
+        "HorizontalLayoutGroup", [](HorizontalLayoutGroup& c, const Json& j, const SceneReadContext&) { ReadLinearLayoutGroup(c, j); });
+    ComponentRegistry::Register<VerticalLayoutGroup>(
+        "VerticalLayoutGroup", [](VerticalLayoutGroup& c, const Json& j, const SceneReadContext&) { ReadLinearLayoutGroup(c, j); });
+    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup", [](GridLayoutGroup& c, const Json& j, const SceneReadContext&) {
+        using G = GridLayoutGroup;
+        ReadLayoutGroup(c, j);
+        GetVec(j, "cellSize", c.cellSize);
+        GetVec(j, "spacing", c.spacing);
+        GetEnum(j, "startCorner", c.startCorner,
+                {{"UpperLeft", G::Corner::UpperLeft}, {"UpperRight", G::Corner::UpperRight},
+                 {"LowerLeft", G::Corner::LowerLeft}, {"LowerRight", G::Corner::LowerRight}});
+        GetEnum(j, "startAxis", c.startAxis, {{"Horizontal", G::StartAxis::Horizontal}, {"Vertical", G::StartAxis::Vertical}});
+        GetEnum(j, "constraint", c.constraint,
+                {{"Flexible", G::Constraint::Flexible}, {"FixedColumnCount", G::Constraint::FixedColumnCount},
+                 {"FixedRowCount", G::Constraint::FixedRowCount}});
+        Get(j, "constraintCount", c.constraintCount);
+    });
+    ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter", [](ContentSizeFitter& c, const Json& j, const SceneReadContext&) {
+        using F = ContentSizeFitter::FitMode;
+        std::initializer_list<std::pair<const char*, F>> modes = {
+            {"Unconstrained", F::Unconstrained}, {"MinSize", F::MinSize}, {"PreferredSize", F::PreferredSize}};
+        GetEnum(j, "horizontalFit", c.horizontalFit, modes);
+        GetEnum(j, "verticalFit", c.verticalFit, modes);
+    });
+    ComponentRegistry::Register<LayoutElement>("LayoutElement", [](LayoutElement& c, const Json& j, const SceneReadContext&) {
+        Get(j, "ignoreLayout", c.ignoreLayout);
+        Get(j, "minWidth", c.minWidth);
+        Get(j, "minHeight", c.minHeight);
+        Get(j, "preferredWidth", c.preferredWidth);
+        Get(j, "preferredHeight", c.preferredHeight);
+        Get(j, "flexibleWidth", c.flexibleWidth);
+        Get(j, "flexibleHeight", c.flexibleHeight);
+    });
+}
+
+void RegisterWidgetComponents() {
+    ComponentRegistry::Register<Slider>("Slider", [](Slider& c, const Json& j, const SceneReadContext& ctx) {
+        using D = Slider::Direction;
+        ReadSelectable(c, j, ctx);
+        if (Object* o = Find(j, "fillRect", ctx)) c.fillRect = o;
+        if (Object* o = Find(j, "handleRect", ctx)) c.handleRect = o;
+        GetEnum(j, "direction", c.direction,
+                {{"LeftToRight", D::LeftToRight}, {"RightToLeft", D::RightToLeft},
+                 {"BottomToTop", D::BottomToTop}, {"TopToBottom", D::TopToBottom}});
+        Get(j, "minValue", c.minValue);
+        Get(j, "maxValue", c.maxValue);
+        Get(j, "wholeNumbers", c.wholeNumbers);
+        float value = c.Value();
+        Get(j, "value", value);
+        c.SetValue(value, false);
+    });
+    ComponentRegistry::Register<ScrollPage>("ScrollPage", [](ScrollPage& c, const Json& j, const SceneReadContext& ctx) {
+        if (Object* o = Find(j, "content", ctx)) c.content = o;
+        if (Object* o = Find(j, "viewport", ctx)) c.viewport = o;
+        Get(j, "startingPage", c.startingPage);
+        Get(j, "snapDuration", c.snapDuration);
+        Get(j, "swipeThreshold", c.swipeThreshold);
+    });
+    ComponentRegistry::Register<Dropdown>("Dropdown", [](Dropdown& c, const Json& j, const SceneReadContext& ctx) {
+        ReadSelectable(c, j, ctx);
+        if (Object* o = Find(j, "template", ctx)) c.templateObject = o;
+        if (auto* l = FindComponent<Label>(j, "captionText", ctx)) c.captionText = l;
+        if (auto* l = FindComponent<Label>(j, "itemText", ctx)) c.itemText = l;
+        // "options": ["text", ...] or [{"text": ...}, ...].
+        auto it = j.find("options");
+        if (it != j.end() && it->is_array()) {
+            std::vector<std::string> texts;
+            for (const auto& o : *it) {
+                if (o.is_string()) texts.push_back(o.get<std::string>());
+                else if (o.is_object()) {
+                    std::string text;
+                    Get(o, "text", text);
+                    texts.push_back(text);
+                }
+            }
+            c.ClearOptions();
+            c.AddOptions(texts);
+        }
+        int value = c.Value();
+        Get(j, "value", value);
+        c.SetValue(value, false);
+    });
+    ComponentRegistry::Register<WebView>("WebView", [](WebView& c, const Json& j, const SceneReadContext& ctx) {
+        if (Object* o = Find(j, "overlay", ctx)) c.overlay = o;
+        if (auto* b = FindComponent<Button>(j, "cancelButton", ctx)) c.cancelButton = b;
+    });
+    ComponentRegistry::Register<PageDots>("PageDots", [](PageDots& c, const Json& j, const SceneReadContext& ctx) {
+        if (auto* p = FindComponent<ScrollPage>(j, "pager", ctx)) c.pager = p;
+    });
 }
 
 }  // namespace
@@ -135,7 +265,8 @@ void UISystem::RegisterComponents() {
             bool numbers = true;
             for (auto& v : *it) numbers = numbers && v.is_number();
             if (numbers)
-                c.uvRect = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+                c.uvRect = {NumberAs<float>((*it)[0]), NumberAs<float>((*it)[1]), NumberAs<float>((*it)[2]),
+                             NumberAs<float>((*it)[3])};
         }
     });
     ComponentRegistry::Register<Label>("Label", [](Label& c, const Json& j, const SceneReadContext&) {
@@ -144,11 +275,7 @@ void UISystem::RegisterComponents() {
         Get(j, "fontName", c.fontName);
         Get(j, "fontSize", c.fontSize);
         Get(j, "lineSpacing", c.lineSpacing);
-        using TA = Text::TextAnchor;
-        GetEnum(j, "alignment", c.alignment,
-                {{"UpperLeft", TA::UpperLeft}, {"UpperCenter", TA::UpperCenter}, {"UpperRight", TA::UpperRight},
-                 {"MiddleLeft", TA::MiddleLeft}, {"MiddleCenter", TA::MiddleCenter}, {"MiddleRight", TA::MiddleRight},
-                 {"LowerLeft", TA::LowerLeft}, {"LowerCenter", TA::LowerCenter}, {"LowerRight", TA::LowerRight}});
+        GetEnum(j, "alignment", c.alignment, kAnchors);
         GetEnum(j, "fontStyle", c.fontStyle,
                 {{"Normal", Text::FontStyle::Normal}, {"Bold", Text::FontStyle::Bold},
                  {"Italic", Text::FontStyle::Italic}, {"BoldAndItalic", Text::FontStyle::BoldAndItalic}});
@@ -189,6 +316,8 @@ void UISystem::RegisterComponents() {
         Get(j, "text", text);
         if (!text.empty()) c.SetText(text);
     });
+    RegisterLayoutComponents();
+    RegisterWidgetComponents();
 }
 
 }  // namespace Engine::UI

@@ -1,14 +1,15 @@
 #include "Engine/Video/VideoClip.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "Engine/Audio/FFmpegLibrary.h"
 
 #include "Engine/Audio/BundleMedia.h"
 #include "Engine/Audio/MediaInput.h"
 
 namespace Engine {
+
+namespace {
+const FFmpeg::Api& ff = FFmpeg::Functions();
+}  // namespace
 
 std::shared_ptr<VideoClip> VideoClip::FromBytes(std::vector<std::uint8_t> bytes, const std::string& name,
                                                 std::string* error) {
@@ -33,7 +34,7 @@ std::shared_ptr<VideoClip> VideoClip::FromBytes(std::vector<std::uint8_t> bytes,
         if (error) *error = decoderError;
         return nullptr;
     }
-    avcodec_free_context(&probe);
+    ff.avcodec_free_context(&probe);
 
     std::shared_ptr<VideoClip> clip(new VideoClip());
     clip->name_ = name;

@@ -1,16 +1,16 @@
 #include "Engine/Video/VideoDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
+#include "Engine/Audio/FFmpegLibrary.h"
 
 #include <algorithm>
 
 #include "Engine/Video/VideoClip.h"
 
 namespace Engine {
+
+namespace {
+const FFmpeg::Api& ff = FFmpeg::Functions();
+}  // namespace
 
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
                                                  std::string* error) {
@@ -29,9 +29,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::shared_ptr<const std::vect
     d->startPts_ = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
     AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
     d->frameDuration_ = rate.num > 0 && rate.den > 0 ? 1.0 / av_q2d(rate) : 0;
-    d->pending_ = av_frame_alloc();
-    d->current_ = av_frame_alloc();
-    d->packet_ = av_packet_alloc();
+    d->pending_ = ff.av_frame_alloc();
+    d->current_ = ff.av_frame_alloc();
+    d->packet_ = ff.av_packet_alloc();
     if (!d->pending_ || !d->current_ || !d->packet_) {
         if (error) *error = "out of memory";
         return nullptr;
@@ -40,16 +40,16 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::shared_ptr<const std::vect
 }
 
 VideoDecoder::~VideoDecoder() {
-    if (sws_) sws_freeContext(sws_);
-    if (codec_) avcodec_free_context(&codec_);
-    if (pending_) av_frame_free(&pending_);
-    if (current_) av_frame_free(&current_);
-    if (packet_) av_packet_free(&packet_);
+    if (sws_) ff.sws_freeContext(sws_);
+    if (codec_) ff.avcodec_free_context(&codec_);
+    if (pending_) ff.av_frame_free(&pending_);
+    if (current_) ff.av_frame_free(&current_);
+    if (packet_) ff.av_packet_free(&packet_);
 }
 
 bool VideoDecoder::DecodePending() {
     for (;;) {
-        int r = avcodec_receive_frame(codec_, pending_);
+        int r = ff.avcodec_receive_frame(codec_, pending_);
         if (r == 0) {
             std::int64_t pts = pending_->best_effort_timestamp != AV_NOPTS_VALUE ? pending_->best_effort_timestamp
                                                                                 : pending_->pts;
@@ -72,8 +72,8 @@ bool VideoDecoder::ShowUpTo(double seconds, Texture& texture) {
             }
         }
         if (pendingTime_ > seconds + 1e-9) break;
-        av_frame_unref(current_);
-        av_frame_move_ref(current_, pending_);
+        ff.av_frame_unref(current_);
+        ff.av_frame_move_ref(current_, pending_);
         pendingValid_ = false;
         shownUntil_ = pendingTime_ + frameDuration_;
         due = true;
@@ -85,13 +85,13 @@ bool VideoDecoder::ShowUpTo(double seconds, Texture& texture) {
 void VideoDecoder::Draw(Texture& texture) {
     const int w = current_->width, h = current_->height;
     if (w <= 0 || h <= 0 || w > VideoClip::kMaxSide || h > VideoClip::kMaxSide) return;
-    sws_ = sws_getCachedContext(sws_, w, h, static_cast<AVPixelFormat>(current_->format), w, h, AV_PIX_FMT_RGBA,
+    sws_ = ff.sws_getCachedContext(sws_, w, h, static_cast<AVPixelFormat>(current_->format), w, h, AV_PIX_FMT_RGBA,
                                 SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!sws_) return;
     if (texture.Width() != w || texture.Height() != h) texture.Reinitialize(w, h);
     std::uint8_t* dst[4] = {texture.EditData(), nullptr, nullptr, nullptr};
     int dstStride[4] = {w * 4, 0, 0, 0};
-    sws_scale(sws_, current_->data, current_->linesize, 0, h, dst, dstStride);
+    ff.sws_scale(sws_, current_->data, current_->linesize, 0, h, dst, dstStride);
 }
 
 }  // namespace Engine

@@ -27,6 +27,7 @@
 #include "Render/Utils/Number.h"
 #include "Render/Utils/JSON.h"
 #include "Render/View/LoadingView/LoadingCycle.h"
+#include "Render/View/Popup/PopupSigninSignup.h"
 #include "Render/View/Request/Request.h"
 
 namespace Render {
@@ -63,15 +64,6 @@ bool AnyClickKey(Poll poll) {
 
 }  // namespace
 
-template <class... Args, class Fn>
-std::function<void(Args...)> App::Guarded(Fn fn) {
-    std::weak_ptr<App> weak = weak_from_this();
-    return [weak, fn = std::move(fn)](Args... args) {
-        auto self = weak.lock();
-        if (self && !self->destroyed_) fn(*self, args...);
-    };
-}
-
 App::App(const Config& c, std::shared_ptr<Engine::AssetBundle> bundle) {
     ZoJobKinds::RegisterAll();
     config = c;
@@ -91,6 +83,7 @@ App::App(const Config& c, std::shared_ptr<Engine::AssetBundle> bundle) {
     model = std::make_unique<Game>(Root::Parse(*text));
     Request::useBundle = true;
     // Our skeletal graphic draws without a material of its own: spineDefaultMaterial stays none.
+    HidePopups();
 }
 
 App::~App() = default;
@@ -120,6 +113,7 @@ void App::Init() {
 
     storeId = data.store.id;
     storeGamePackType = data.store.game_pack_type;
+    RequestStoreConfig();
 
     Dispatcher(DispatchArgs(DispatchAction::Init));
     if (destroyed_) return;
@@ -295,6 +289,7 @@ void App::EntryStep(const std::shared_ptr<ZoScene>& s, const Game::Scene& nextSc
     currentScene = nextScene;
     currentZoScene = s;
     dispatching = false;
+    CheckIfPopupSignAd();
     s->SetAndStart();
 }
 
@@ -384,6 +379,7 @@ void App::StopAll(const std::string& type) {
             s->Destroy([keep] { keep->RecycleOrClear(); }).Detach();
         }
     };
+    RestoreAllMenus();
     if (type == "plugin") {
         close(plugins);
     } else if (type == "scene") {
@@ -414,11 +410,16 @@ Component App::GetComponent(const std::string& key) {
 }
 
 void App::Subscribe(AbstractBaseScene& m) {
-    // RunPluginJob, Cg, Screen and Language are bound by the scene-model handlers; until they are
-    // built those delegates stay empty and their raisers find no handler.
+    // RunPluginJob is bound by the plugin handler; until it is built that delegate stays empty.
+    m.Cg = Guarded<const std::string&>([](App& a, const std::string& key) { a.CgHandler(key); });
+    m.Screen = Guarded<int, int, int>([](App& a, int type, int w, int h) { a.ScreenHandler(type, w, h); });
+    m.Language = Guarded<const std::string&, const std::string&>(
+        [](App& a, const std::string& action, const std::string& code) { a.LanguageHandler(action, code); });
     m.Next = Guarded<const DispatchArgs&>([](App& a, const DispatchArgs& args) { a.Dispatcher(args); });
     m.Exit = Guarded<>([](App& a) { a.OnExit(); });
     m.Error = [] { LogLog::Debug("Error"); };
+    m.RunPluginJob = Guarded<const std::string&, const Job&, const JsonMap&>(
+        [](App& a, const std::string& id, const Job& job, const JsonMap& parameters) { a.PluginHandler(id, job, parameters); });
 }
 
 void App::Update() {
@@ -429,7 +430,8 @@ void App::Update() {
     if (Input::GetMouseButton(0) || AnyClickKey(Input::GetKey)) HandleLongPress();
     if (Input::GetMouseButtonUp(0) || AnyClickKey(Input::GetKeyUp)) {
         // Pointer clicks reach the scene through its root button.
-        if (!Input::GetMouseButtonUp(0) && sceneCanvas && plugins.empty()) sceneCanvas->OnClick(std::nullopt);
+        if (!Input::GetMouseButtonUp(0) && sceneCanvas && plugins.empty() && !PopupSigninSignup::IsShown())
+            sceneCanvas->OnClick(std::nullopt);
         EndLongPress();
     }
     if (destroyed_) return;
@@ -453,13 +455,14 @@ Engine::Task<void> App::ReportFailure(Engine::Task<void> update) {
 }
 
 void App::BeginLongPress() {
+    if (PopupSigninSignup::IsShown()) return;
     preventQuickPlay = false;
     _longPressTimer = 0;
     _longPressProgress = 0;
 }
 
 void App::HandleLongPress() {
-    if (!plugins.empty()) return;
+    if (!plugins.empty() || PopupSigninSignup::IsShown()) return;
     const float dt = Engine::Time::DeltaTime();
     _longPressTimer += dt;
     if (_longPressTimer < _longPressStart || preventQuickPlay) return;

@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "Engine/Core/Task.h"
+#include "Render/Apis/StoreRender.h"
 #include "Render/App/Config.h"
+#include "Engine/Scene/Ref.h"
 #include "Render/App/DispatchArgs.h"
 #include "Render/Models/Game.h"
 #include "Render/Structs/Component.h"
 
 namespace Engine {
 class AssetBundle;
+class Object;
 class Scene;
 }  // namespace Engine
 
@@ -76,6 +79,7 @@ public:
     float _longPressThreshold = 1.0f;
     std::string _homeSceneUuid;
     int _basePluginSortingOrder = 10;
+    std::map<int, StoreRender> storeConfig;  // the store's "render" configuration per store id
     std::vector<std::shared_ptr<Plugin>> _pluginModels;
     std::vector<std::shared_ptr<Models::Scene>> _sceneModels;
     bool dispatching = false;
@@ -97,6 +101,15 @@ public:
     static Component GetComponent(const std::string& key);
     // Binds the model's delegates to this App's handlers.
     void Subscribe(AbstractBaseScene& model);
+    // The canvas order below a new plugin: the job's own order plus the highest plugin order (at least
+    // 10; orders of 30001 and more count as 10), capped at 32767.
+    int GetPluginSortOrderMax(int specSortOrder) const;
+    // After a scene start, a language change or the store configuration: closes the
+    // "advertisement" plugin; on the home scene and "main" scenes shows or hides the sign-in popup
+    // and opens the "advertisement" and "language" plugins as the configuration and env row say.
+    void CheckIfPopupSignAd();
+    bool IfPopupSigninSignup();
+    bool IfPopupAdvertisement();
     void BeginLongPress();
     void HandleLongPress();
     void EndLongPress();
@@ -111,8 +124,27 @@ private:
                  const OptStr& exitTransitionSceneUuid);
     void MountedCleanUp(const std::string& uuid, const OptStr& exitTransitionSceneUuid);
     void Snapshot(const std::function<void(std::function<void()>)>& capture);
+    // The delegates the system commands raise (AppSysHandlers.cpp). A CG key outside the gallery does
+    // nothing; screen type 2 is a full-screen window, type 1 a window of the given size.
+    // The plugin delegate: "open" or "close" a plugin of the game data.
+    void PluginHandler(const std::string& pluginId, const Job& job, const JsonMap& parameters);
+    void OpenPlugin(const Game::Scene& config, const Job& job, const JsonMap& parameters);
+    void ClosePlugin(const std::shared_ptr<ZoPlugin>& open);
+    void PluginLeft(const std::shared_ptr<ZoPlugin>& plugin);
+    // An "option" plugin takes the scene's "scene_el_menu" under its own object while it is open.
+    void MenuMove(const std::shared_ptr<ZoPlugin>& plugin);
+    void RestoreMenu(const std::shared_ptr<ZoPlugin>& plugin);
+    // Every moved menu element back, before the open plugins are closed all at once.
+    void RestoreAllMenus();
+    bool StoreConfigLists(bool sign) const;
+    void HidePopups();
+    // Init: asks for the store configuration when the network is there and none is held.
+    void RequestStoreConfig();
+    void StoreConfigArrived(int id, const Engine::Json& reply);
     void CgHandler(const std::string& key);
     void ScreenHandler(int type, int width, int height);
+    // Only "change": stores the language and re-renders every plugin and scene translated.
+    void LanguageHandler(const std::string& action, const std::string& code);
     // A function that runs `fn` on this App while it lives and is not destroyed.
     template <class... Args, class Fn>
     std::function<void(Args...)> Guarded(Fn fn);
@@ -126,6 +158,23 @@ private:
     bool destroyed_ = false;
     int dispatchDepth_ = 0;                  // nested Dispatcher calls on the stack
     std::vector<std::string> chainPlayed_;   // scenes played by the running dispatch chain
+    std::vector<std::shared_ptr<ZoPlugin>> closingPlugins_;  // closed, not yet out of `plugins`
+    struct MovedMenu {
+        std::weak_ptr<ZoPlugin> plugin;
+        std::weak_ptr<ZoScene> scene;
+        std::weak_ptr<ZoGameObject> element;
+        Engine::Ref<Engine::Object> parent;
+    };
+    std::vector<MovedMenu> movedMenus_;
 };
+
+template <class... Args, class Fn>
+std::function<void(Args...)> App::Guarded(Fn fn) {
+    std::weak_ptr<App> weak = weak_from_this();
+    return [weak, fn = std::move(fn)](Args... args) {
+        auto self = weak.lock();
+        if (self && !self->destroyed_) fn(*self, args...);
+    };
+}
 
 }  // namespace Render

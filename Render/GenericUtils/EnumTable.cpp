@@ -3,17 +3,16 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "Engine/Core/Ascii.h"
+
 namespace Render::EnumTableDetail {
 namespace {
 
-std::string_view Trim(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\n')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\n')) t.remove_suffix(1);
-    return t;
-}
+// Around literals, items and names.
+constexpr std::string_view kSpace = " \t\n";
 
 long long ReadLiteral(std::string_view text, std::string_view name) {
-    text = Trim(text);
+    text = Engine::Ascii::Trim(text, kSpace);
     bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
     int base = 10;
@@ -35,11 +34,11 @@ std::vector<std::pair<std::string, long long>> ParseEnumerators(std::string_view
     long long next = 0;
     while (!list.empty()) {
         auto comma = list.find(',');
-        std::string_view item = Trim(list.substr(0, comma));
+        std::string_view item = Engine::Ascii::Trim(list.substr(0, comma), kSpace);
         list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
         if (item.empty()) continue;
         auto eq = item.find('=');
-        std::string_view name = Trim(item.substr(0, eq));
+        std::string_view name = Engine::Ascii::Trim(item.substr(0, eq), kSpace);
         long long value = eq == std::string_view::npos ? next : ReadLiteral(item.substr(eq + 1), name);
         out.emplace_back(std::string(name), value);
         next = value + 1;

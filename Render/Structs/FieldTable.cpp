@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Invariant.h"
 
 namespace Render {
@@ -21,32 +22,10 @@ GameDataError GameDataError::Within(std::string_view segment) const {
     return GameDataError(std::move(path), problem_);
 }
 
-namespace {
+using Engine::Ascii::EqualsIgnoringCase;
+using Engine::Ascii::Trim;
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-bool IsBlank(std::string_view text) { return Trim(text).empty(); }
+bool IsBlank(std::string_view text) { return Engine::Ascii::IsBlank(text); }
 bool IsBlank(const OptStr& text) { return !text || IsBlank(std::string_view(*text)); }
 
 bool FlagOrTrue(const OptStr& text) {

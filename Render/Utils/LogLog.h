@@ -5,7 +5,6 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -29,10 +28,13 @@ struct LogLog {
     static void Error(std::string_view message);
 
     // ".{ms} <color={colour}>[{file}:{member}] {message}</color>" as a console info line.
+    // The caller's file and function come from the compiler builtins (every compiler we build with has
+    // them; std::source_location is missing from some library and compiler pairs).
     template <typename T>
-    static void Debug(const T& msg, std::source_location caller = std::source_location::current()) {
+    static void Debug(const T& msg, const char* callerFile = __builtin_FILE(),
+                      const char* callerFunction = __builtin_FUNCTION()) {
         if (!DebugEnabled()) return;
-        WriteDebug(Text(msg), caller.file_name(), MemberName(caller.function_name()));
+        WriteDebug(Text(msg), callerFile, MemberName(callerFunction));
     }
     static void Debug(std::string_view msg, std::string_view callerFilePath, std::string_view memberName);
 

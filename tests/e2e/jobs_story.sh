@@ -36,6 +36,8 @@ grep -qx "calm" "$work/before.txt" || fail "before the click the mood text does 
 grep -qx "Waiting" "$work/before.txt" || fail "before the click the status text is not there"
 grep -qx "bright & calm" "$work/after.txt" || fail "the click did not re-render the mood text: $(tr '\n' '|' < "$work/after.txt")"
 grep -qx "Mood is bright & calm" "$work/after.txt" || fail "the element job did not change the status text"
+! grep -qx "A note" "$work/before.txt" || fail "the plugin's text shows before the click"
+grep -qx "A note" "$work/after.txt" || fail "the plugin job did not open the plugin: $(tr '\n' '|' < "$work/after.txt")"
 
 python3 - "$work/data/e2e-jobs-sys" <<'PY' || fail "the next scene's history row"
 import json, sys

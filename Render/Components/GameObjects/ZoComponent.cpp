@@ -35,12 +35,16 @@ void ZoComponent::Render(const JsonMap&, bool forTranslate, bool stopAllAnimatio
     if (!cloneElements) cloneElements = MakeList<Element>(c.elements ? *c.elements : std::vector<Element>());
 
     if (Engine::UI::CanvasGroup* group = GetCanvasGroup()) group->blocksRaycasts = hasClickEvent;
-    if (!IsBlank(_config.style.width) && c.editorWidth > 0) c.scaleX = c.scaleWidth / c.editorWidth;
-    if (!IsBlank(_config.style.height) && c.editorHeight > 0) c.scaleY = c.scaleHeight / c.editorHeight;
+    // A width of 0 (or one that does not read) leaves the component unscaled, as no width does:
+    // a scale of 0 would give a box of 0 / 0.
+    if (!IsBlank(_config.style.width) && c.editorWidth > 0 && c.scaleWidth > 0) c.scaleX = c.scaleWidth / c.editorWidth;
+    if (!IsBlank(_config.style.height) && c.editorHeight > 0 && c.scaleHeight > 0)
+        c.scaleY = c.scaleHeight / c.editorHeight;
     if (stopAllAnimations) StopAllAnimations(false);
     InitElement();
     _propsT = ZoSceneHelper::SetProps(_props, c.propsConfig, c.paramsConfig, c.t);
-    RunJobs(c.jobs);
+    // A failing job ends its run and is logged; the component still renders.
+    RunJobsTask(this, c.jobs, true).Detach();
 
     if (Engine::UI::CanvasGroup* group = GetCanvasGroup()) group->alpha = c.alpha;
     SetAngle(c.angle);
@@ -57,56 +61,65 @@ void ZoComponent::Render(const JsonMap&, bool forTranslate, bool stopAllAnimatio
     if (ZoComponentViewObject* view = _comViewObj.Get()) view->SetVisible(c.visible);
 
     if (forTranslate) GetCurrElementJobs();
+    RenderChildren(forTranslate);
 
+    RunElementEffects();
+    PostRender();
+}
+
+void ZoComponent::RenderChildren(bool forTranslate) {
+    if (_placedClones.size() != cloneElements->size()) _placedClones.resize(cloneElements->size(), false);
     for (std::size_t i = 0; i < cloneElements->size(); ++i) {
-        Element record = (*cloneElements)[i];
-        std::shared_ptr<ZoGameObject> child = _elements->GetElement(record._cid.value_or(""));
+        std::shared_ptr<ZoGameObject> child = _elements->GetElement((*cloneElements)[i]._cid.value_or(""));
         if (child) {
-            if (forTranslate) {
-                const std::string id = child->GetId();
-                Element patch;
-                if (c.elements) {
-                    auto def = std::find_if(c.elements->begin(), c.elements->end(),
-                                            [&](const Element& e) { return e._cid == id; });
-                    if (def != c.elements->end()) {
-                        patch.t = def->t;
-                        if (def->url) patch.url = OptStr(TypeString::Stringlize(*def->url, _propsT.get()));
-                        patch.text = def->text;
-                    }
-                }
-                ZoSceneHelper::TranslateElement(patch);
-                for (const Job& job : _currElementJobs) {
-                    if (!(job.element == id)) continue;
-                    Job translated = job;
-                    ZoSceneHelper::TranslateJob(translated);
-                    if (translated.payload.text) patch.text = translated.payload.text;
-                    if (translated.payload.url) {
-                        patch.url = translated.payload.url;
-                        patch.texture = translated.payload.url;
-                    }
-                }
-                child->PatchConfig(patch);
-            }
+            if (forTranslate) child->PatchConfig(TranslationPatch(child->GetId()));
             child->Render(_propsT, forTranslate, false);
         } else {
-            const Engine::Vector2 box = GetRectTransform() ? GetRectTransform()->sizeDelta : Engine::Vector2{};
-            ZoSceneHelper::FormatGameObjData(record, _props, box.x, box.y);
-            const Engine::Vector2 shifted =
-                CalcPosition(ZoElementConfig::ReadDecimal(record.x), ZoElementConfig::ReadDecimal(record.y));
-            record.x = OptStr(Engine::Invariant::FormatFloat(shifted.x));
-            record.y = OptStr(Engine::Invariant::FormatFloat(shifted.y));
-            // The factory copies style left and top into x and y again: keep them in step.
-            if (record.style.left) record.style.left = record.x;
-            if (record.style.top) record.style.top = record.y;
-            (*cloneElements)[i] = record;
-            child = AddGameObject(record);
+            // A record is placed once, also when it yields no child yet (a later job may build it).
+            if (!_placedClones[i]) PlaceClone((*cloneElements)[i]);
+            _placedClones[i] = true;
+            child = AddGameObject((*cloneElements)[i]);
             if (!child) continue;
         }
         if (child->GetZoType() == "text") child->Render(_propsT, forTranslate, false);
     }
+}
 
-    RunElementEffects();
-    PostRender();
+Element ZoComponent::TranslationPatch(const std::string& id) const {
+    Element patch;
+    const List<Element>& defs = _componentConfig.elements;
+    if (defs) {
+        auto def = std::find_if(defs->begin(), defs->end(), [&](const Element& e) { return e._cid == id; });
+        if (def != defs->end()) {
+            patch.t = def->t;
+            if (def->url) patch.url = OptStr(TypeString::Stringlize(*def->url, _propsT.get()));
+            patch.text = def->text;
+        }
+    }
+    ZoSceneHelper::TranslateElement(patch);
+    for (const Job& job : _currElementJobs) {
+        if (!(job.element == id)) continue;
+        Job translated = job;
+        ZoSceneHelper::TranslateJob(translated);
+        if (translated.payload.text) patch.text = translated.payload.text;
+        if (translated.payload.url) {
+            patch.url = translated.payload.url;
+            patch.texture = translated.payload.url;
+        }
+    }
+    return patch;
+}
+
+void ZoComponent::PlaceClone(Element& record) const {
+    const Engine::Vector2 box = GetRectTransform() ? GetRectTransform()->sizeDelta : Engine::Vector2{};
+    ZoSceneHelper::FormatGameObjData(record, _props, box.x, box.y);
+    const Engine::Vector2 shifted =
+        CalcPosition(ZoElementConfig::ReadDecimal(record.x), ZoElementConfig::ReadDecimal(record.y));
+    record.x = OptStr(Engine::Invariant::FormatFloat(shifted.x));
+    record.y = OptStr(Engine::Invariant::FormatFloat(shifted.y));
+    // The factory copies style left and top into x and y again: keep them in step.
+    if (record.style.left) record.style.left = record.x;
+    if (record.style.top) record.style.top = record.y;
 }
 
 void ZoComponent::Update() {
@@ -178,9 +191,16 @@ Engine::Vector2 ZoComponent::CalcPosition(float left, float top) const {
     return {c.appWidth / 2 - c.editorWidth / 2 + left, c.appHeight / 2 - c.editorHeight / 2 + top};
 }
 
-void ZoComponent::RunJobs(const List<Job>& jobs) {
+Engine::Task<void> ZoComponent::RunJobsTask(ZoComponent* self, List<Job> jobs, bool clearTimers) {
+    self->RunJobs(jobs, clearTimers);
+    co_return;
+}
+
+void ZoComponent::RunJobs(const List<Job>& jobs, bool clearTimers) {
     if (!jobs || jobs->empty()) return;
-    ClearTimers();
+    // A render restarts the jobs and drops the timers of its earlier run; the jobs that an if-job
+    // chooses, or an element job starts, run beside the timers of the run they belong to.
+    if (clearTimers) ClearTimers();
     for (const Job& job : std::vector<Job>(*jobs)) RunJobsAsync(job);
 }
 
@@ -202,22 +222,31 @@ void ZoComponent::RunJobsAsync(const Job& job) {
 void ZoComponent::HandlerRunJobsAsyncCallback(const Job& job) {
     if (job.type == "if") {
         const List<Job> chosen = Models::Scene::RunIfJobs(MakeList<Job>({job}), _props);
-        if (chosen && !chosen->empty()) RunJobs(chosen);
+        if (chosen && !chosen->empty()) RunJobs(chosen, false);
     } else if (job.type == "element") {
         const Engine::Vector2 box = GetRectTransform() ? GetRectTransform()->sizeDelta : Engine::Vector2{};
+        Job placed = job;
+        // Before the children are built a job changes their records, which are placed in the design
+        // area when built; later it changes the children, so its position is placed here.
+        if (_lifecycle != "beforeMount") PlaceInDesignArea(placed.payload, box);
         ZoSceneHelper::RunElementJob(
             [this](const std::shared_ptr<ZoGameObject>& obj, const List<Effect>& effects) {
                 return PrepareElementEffects(obj, effects);
             },
             [this](Element config) { return AddGameObject(std::move(config)); },
-            [this](List<Job> jobs) { return RunJobsTask(this, std::move(jobs)); }, *_elements, *cloneElements,
-            _lifecycle, _props, job, box.x, box.y);
+            [this](List<Job> jobs) { return RunJobsTask(this, std::move(jobs), false); }, *_elements, *cloneElements,
+            _lifecycle, _props, placed, box.x, box.y);
     }
 }
 
-Engine::Task<void> ZoComponent::RunJobsTask(ZoComponent* self, List<Job> jobs) {
-    self->RunJobs(jobs);
-    co_return;
+void ZoComponent::PlaceInDesignArea(Element& payload, Engine::Vector2 box) const {
+    if (!payload.style.left && !payload.style.top) return;
+    Element resolved = payload;
+    ZoSceneHelper::FormatGameObjData(resolved, _props, box.x, box.y);
+    const Engine::Vector2 at =
+        CalcPosition(ZoElementConfig::ReadDecimal(resolved.style.left), ZoElementConfig::ReadDecimal(resolved.style.top));
+    if (payload.style.left) payload.style.left = OptStr(Engine::Invariant::FormatFloat(at.x));
+    if (payload.style.top) payload.style.top = OptStr(Engine::Invariant::FormatFloat(at.y));
 }
 
 void ZoComponent::OnDestroyed() {

@@ -57,12 +57,25 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void RunJobs(const List<Job>& jobs);
+    // Runs the jobs in order, each at once or deferred; a failing job ends the run with its error.
+    void RunJobs(const List<Job>& jobs, bool clearTimers);
+    // RunJobs as a task, which holds the error of a failed run (logged when nobody awaits it).
+    static Engine::Task<void> RunJobsTask(ZoComponent* self, List<Job> jobs, bool clearTimers);
     void RunJobsAsync(const Job& job);
     void HandlerRunJobsAsyncCallback(const Job& job);
-    static Engine::Task<void> RunJobsTask(ZoComponent* self, List<Job> jobs);
+    // Step of the render: existing children patched for a language change and re-rendered, new
+    // ones built from their records (placed into the app's layout first).
+    void RenderChildren(bool forTranslate);
+    // The definition's url and text of the child, translated, and those of the element jobs for it.
+    Element TranslationPatch(const std::string& id) const;
+    // The record resolved against the component and moved from its design area into the app's layout.
+    void PlaceClone(Element& record) const;
+    // The payload's style left and top, resolved, moved from the design area into the app's layout.
+    void PlaceInDesignArea(Element& payload, Engine::Vector2 box) const;
 
     Engine::Ref<ZoComponentViewObject> _comViewObj;
+    // Per record of cloneElements: already placed into the app's layout.
+    std::vector<bool> _placedClones;
 };
 
 }  // namespace Render

@@ -2,20 +2,14 @@
 
 #include <climits>
 
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Invariant.h"
 
 namespace Render {
 
 namespace {
 
-std::string TrimLower(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+std::string TrimLower(std::string_view s) { return Engine::Ascii::Lower(Engine::Ascii::Trim(s, " \t\n\r")); }
 
 // Sign and digits only, as a 32-bit integer.
 std::optional<int> ReadWhole(const OptStr& text) {

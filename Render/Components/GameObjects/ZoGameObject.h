@@ -13,7 +13,7 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Vector.h"
 #include "Engine/Scene/Ref.h"
-#include "Render/Components/GameObjects/PointerAction.h"
+#include "Render/Components/EventHandlers/PointerAction.h"
 #include "Render/Components/GameObjects/ZoElementConfig.h"
 #include "Render/Structs/Element.h"
 

@@ -8,6 +8,7 @@
 #include "Render/Components/GameObjects/ZoBackgroundImage.h"
 #include "Render/Components/GameObjects/ZoButton.h"
 #include "Render/Components/GameObjects/ZoElementConfig.h"
+#include "Render/Components/GameObjects/ZoGameLog.h"
 #include "Render/Components/GameObjects/ZoGroup.h"
 #include "Render/Components/GameObjects/ZoSpine.h"
 #include "Render/Components/GameObjects/ZoSprite.h"
@@ -157,7 +158,7 @@ std::shared_ptr<ZoGameObject> ZoSceneHelper::CreateGameObject(ZoScene* scene, El
     if (type == "animation") return std::make_shared<ZoAnimation>(scene, config);
     if (type == "spine") return std::make_shared<ZoSpine>(scene, config);
     if (type == "video") return IsBlank(config.url) ? nullptr : std::make_shared<ZoVideo>(scene, config);
-    // "gameLog" has no object kind here yet.
+    if (type == "gameLog") return std::make_shared<ZoGameLog>(scene, config);
     return nullptr;
 }
 

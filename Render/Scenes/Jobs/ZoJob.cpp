@@ -52,9 +52,11 @@ void ZoJob::Defer(ZoScene* scene) {
     if (scene) scene->_timers.push_back(seq);
 }
 
-JsonMap ZoJob::GetMergedProps(ZoScene* scene) const {
+JsonMap ZoJob::GetMergedProps(ZoScene* scene) const { return GetMergedProps(scene, jobConfig._pack); }
+
+JsonMap ZoJob::GetMergedProps(ZoScene* scene, const AppPack& pack) {
     JsonMap merged = scene ? ZoScene::GetMergedProps(scene->props) : nullptr;
-    const JsonMap& packProps = jobConfig._pack._props;
+    const JsonMap& packProps = pack._props;
     if (!packProps || !packProps->is_object() || packProps->empty()) return merged;
     if (!merged) merged = MakeJsonMap();
     for (const auto& [key, value] : packProps->items()) (*merged)[key] = value;

@@ -26,6 +26,7 @@ public:
 
     // The scene's props (copied) with the pack's props set over them.
     JsonMap GetMergedProps(ZoScene* scene) const;
+    static JsonMap GetMergedProps(ZoScene* scene, const AppPack& pack);
     // The scene model's uuid followed by the job's _cid.
     std::string GetHashKey(ZoScene* scene) const;
 

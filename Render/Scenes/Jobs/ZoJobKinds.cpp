@@ -10,6 +10,8 @@
 #include "Render/Scenes/Jobs/PluginJob/ZoPluginJob.h"
 #include "Render/Scenes/Jobs/PropJob/ZoPropJob.h"
 #include "Render/Scenes/Jobs/SceneTransitionJob/ZoSceneTransitionJob.h"
+#include "Render/Scenes/Jobs/SysJob/ZoSysJob.h"
+#include "Render/Scenes/Jobs/SysJob/ZoSysSubjobFactory.h"
 #include "Render/Scenes/Jobs/WebviewJob/ZoWebviewJob.h"
 #include "Render/Scenes/Jobs/ZoJobFactory.h"
 
@@ -26,7 +28,9 @@ void ZoJobKinds::RegisterAll() {
     ZoJobFactory::Register<ZoPluginJob>("Plugin");
     ZoJobFactory::Register<ZoPropJob>("Prop");
     ZoJobFactory::Register<ZoSceneTransitionJob>("SceneTransition");
+    ZoJobFactory::Register<ZoSysJob>("Sys");
     ZoJobFactory::Register<ZoWebviewJob>("Webview");
+    ZoSysSubjobFactory::RegisterAll();
 }
 
 }  // namespace Render

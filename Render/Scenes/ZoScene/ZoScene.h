@@ -4,9 +4,11 @@
 //
 // Lifetime: make scenes with std::make_shared (continuations hold weak references and do nothing
 // once the scene is gone). A running lifecycle keeps its scene alive until it ends.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@ namespace Engine {
 class Object;
 class RectTransform;
 class Sequence;
+class Texture;
+class Tween;
 }  // namespace Engine
 
 namespace Render {
@@ -37,6 +41,8 @@ public:
     using Action = std::function<void()>;
     // The save command's capture: called with a restore action for the hidden overlays.
     using SnapshotCapture = std::function<void(Action)>;
+    // The tweens one scene-effect run started.
+    using TweenListPtr = std::shared_ptr<std::vector<std::shared_ptr<Engine::Tween>>>;
 
     ZoScene(std::weak_ptr<App> app, std::shared_ptr<AbstractBaseScene> model, const DispatchPayload& config);
     virtual ~ZoScene();
@@ -63,7 +69,6 @@ public:
     std::string _type = "scene";
     std::string _lifecycle;
     std::vector<std::shared_ptr<Engine::Sequence>> _timers;
-    bool skipDbJob = false;
     bool stopAllEvents = false;
     std::vector<Element> externalSounds;
     bool needRenderAll = false;
@@ -80,6 +85,7 @@ public:
     Job _nextSceneJob;
     bool isQuickAutoplay = false;
     bool isCgPlaying = false;
+    int runningTransitions = 0;  // sceneTransition jobs playing their effects on this scene
 
     std::function<void(bool stopAllEvents)> BeforeCreateAction = [](bool) {};
     std::function<void(const OptStr& exitTransitionSceneUuid)> BeforeBeforeMount = [](const OptStr&) {};
@@ -147,9 +153,13 @@ public:
     void NextScene(const OptStr& eventName, const OptStr& delayString, DispatchArgs dispatchArgs);
     void OnClick(const OptStr& elementName);
 
-    // Watches.
+    // Watches: the table of normalized db path -> watch jobs, built once after created. A watch run
+    // that writes a path it watches nests at most kMaxWatchDepth deep per path (an error line after).
+    static constexpr int kMaxWatchDepth = 8;
     void SetWatch();
     void WatchHandler(const std::string& path);
+    // The placeholder paths read by a watch job, in the order found (not yet normalized).
+    static std::vector<std::string> WatchKeys(const Job& job);
 
     // Scene-wide effects and element animations.
     Engine::Task<void> RunEffects(List<Effect> effects);
@@ -159,7 +169,20 @@ public:
     void StopAllAnimations(bool kill);
     bool IsAllAnimationCompleted() const;
     Engine::Task<void> EnterTransition();
+    // Recycles the scene at once without exit-transition jobs, else after them unless one of its
+    // transitions is still playing (that one recycles it when it ends).
     Engine::Task<void> ExitTransition(Action callback);
+
+    // Save-slot pictures. CaptureScreenshot writes the screen as PNG into a data file.
+    // GetCaptureScreenshot reads that file back (throws when it can't be read or decoded), scales it
+    // to a fifth of the screen size and gives the Base64 of its JPEG (quality 75); none when the
+    // encoding fails.
+    static bool CaptureScreenshot(const std::string& filename);
+    static std::optional<std::string> GetCaptureScreenshot(const std::string& filename);
+    // A new w x h texture: pixel (x, y) is the source's bilinear sample at (x / w, y / h).
+    static std::shared_ptr<Engine::Texture> ScaleTexture(const Engine::Texture& source, int targetWidth,
+                                                         int targetHeight);
+    static std::optional<std::string> ImgToBase64String(const std::vector<std::uint8_t>& bytes);
 
     // Elements.
     std::shared_ptr<ZoGameObject> AddGameObject(Element gameObjConfig);
@@ -184,6 +207,11 @@ private:
     static List<Job> SceneTransitionJobs(const List<Job>& jobs, bool transitions);
     // Destroys every object of the collection (failures logged one by one) and empties it.
     void DestroyElements(const std::shared_ptr<IElementCollection>& collection);
+    // Starts the tweens of one "animate" scene effect into `started`; unknown kinds start nothing.
+    void StartSceneEffect(const Effect& effect, const TweenListPtr& started);
+    void StartFlash(const Effect& effect, float duration, const std::function<void(std::shared_ptr<Engine::Tween>)>& add);
+    void RunWatchers(const std::string& normalizedPath);
+    std::map<std::string, int> _watchDepth;  // nesting of watch runs per normalized path
 
     bool _hadApp = false;
     bool _leaving = false;

@@ -1,9 +1,12 @@
 #include "Render/View/LoadingView/LoadingCycle.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "Engine/Core/Console.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Graphics/Sprite.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/Object.h"
@@ -12,8 +15,7 @@
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
-#include "Render/GenericUtils/FastEnum.h"
-#include "Render/Utils/StringExtension.h"
+#include "Render/View/Popup/LoginTexts.h"
 
 namespace Render {
 
@@ -112,13 +114,12 @@ void LoadingCycle::Display(bool display) {
 }
 
 void LoadingCycle::SetLang(const std::optional<std::string>& lang) {
+    // The tip of this ring, wherever the ring was found or copied to.
     if (!tip.Get()) {
         Display(true);
-        if (auto* o = Engine::Object::Find("LoadingView/LoadingCycle(Clone)/Tip")) tip = o->GetComponent<Engine::UI::Label>();
+        if (auto* o = GetObject() ? GetObject()->FindChild("Tip") : nullptr) tip = o->GetComponent<Engine::UI::Label>();
     }
-    std::string code = lang.value_or("default");
-    std::replace(code.begin(), code.end(), '-', '_');
-    _lang = StringExtension::ToLower(code, 0);
+    _lang = LoginTexts::LangKey(lang.value_or("default"));
 
     if (auto* label = tip.Get()) {
         label->SetText(GetLangConfigValue("tip"));
@@ -126,12 +127,7 @@ void LoadingCycle::SetLang(const std::optional<std::string>& lang) {
     }
 }
 
-ELocaleType LoadingCycle::Locale() const {
-    ELocaleType locale = ELocaleType::Default;
-    if (!FastEnum<ELocaleType>::TryParse(_lang, locale, EParseCase::Matched | EParseCase::Lower))
-        locale = ELocaleType::Default;
-    return locale;
-}
+ELocaleType LoadingCycle::Locale() const { return LoginTexts::LocaleOf(_lang); }
 
 std::string LoadingCycle::FontName() const {
     auto it = FontFamily().find(Locale());
@@ -149,9 +145,33 @@ std::string LoadingCycle::GetLangConfigValue(const std::string& key) const {
     return v != fallback.end() ? v->second : std::string();
 }
 
+std::shared_ptr<Engine::Sprite> LoadingCycle::RingSprite() {
+    static const std::shared_ptr<Engine::Sprite> sprite = [] {
+        // A white ring with soft edges: outer radius 62, inner 46, in a 128 x 128 texture.
+        constexpr int size = 128;
+        constexpr float outer = 62, inner = 46;
+        auto texture = Engine::Texture::Create(size, size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - size / 2.0f;
+                const float dy = static_cast<float>(y) + 0.5f - size / 2.0f;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                const float coverage = std::clamp(std::min(outer - d, d - inner) + 0.5f, 0.0f, 1.0f);
+                texture->SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(std::lround(coverage * 255))});
+            }
+        auto ring = Engine::Sprite::FromTexture(texture);
+        ring->SetName("LoadingRing");
+        return ring;
+    }();
+    return sprite;
+}
+
 void LoadingCycle::Awake() {
+    if (auto* o = GetObject() ? GetObject()->FindChild("Ring") : nullptr)
+        if (auto* ring = o->GetComponent<Engine::UI::Image>(); ring && !ring->sprite) ring->sprite = RingSprite();
     // The mask uncovers the ring clockwise from the top as the fill grows.
     if (auto* mask = UImg_Mask.Get()) {
+        if (!mask->sprite) mask->sprite = RingSprite();
         mask->type = Engine::UI::Image::Type::Filled;
         mask->fillMethod = Engine::UI::Image::FillMethod::Radial360;
         mask->fillOrigin = 2;

@@ -2,6 +2,7 @@
 // The fast-forward ring: a circular progress indicator that follows the pointer while a press is
 // held, with a localized tip under it. One ring is in use at a time (Singleton).
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,9 @@
 #include "Render/View/ELocaleType.h"
 #include "Render/View/LoadingView/ILoadingView.h"
 
+namespace Engine {
+class Sprite;
+}
 namespace Engine::UI {
 class Image;
 class Label;
@@ -42,6 +46,9 @@ public:
     std::string GetLangConfigValue(const std::string& key) const;
     // The font resource name for the current locale.
     std::string FontName() const;
+
+    // The ring picture the template's "Ring" and mask images show (made once, in code).
+    static std::shared_ptr<Engine::Sprite> RingSprite();
 
     void Awake() override;
     void RemapReferences(const Engine::CloneMap& map) override;

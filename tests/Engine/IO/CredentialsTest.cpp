@@ -1,11 +1,13 @@
 #include "Engine/IO/Credentials.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include "Engine/IO/Files.h"
+#include "Engine/IO/Keyring.h"
 #include "Engine/IO/Preferences.h"
 #include "tests/support/TestSupport.h"
 
@@ -14,9 +16,29 @@ using namespace Engine;
 
 namespace {
 
+// Under tests/reliability/keyring_session.sh (KORV_KEYRING_TEST=1) the key lives in a test keyring;
+// elsewhere the tests keep off any session keyring and use the key file.
+bool KeyringMode() { return std::getenv("KORV_KEYRING_TEST") != nullptr; }
+
 class CredentialsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Files::SetDataPath(dir.Str()); }
+    void SetUp() override {
+        if (KeyringMode()) {
+            Keyring::Enable();
+            ASSERT_TRUE(Keyring::Available()) << "no test keyring on the session bus";
+        } else {
+            Keyring::Disable();
+        }
+        Files::SetDataPath(dir.Str());
+    }
+    void LoseKey() {
+        if (KeyringMode()) ASSERT_TRUE(Keyring::Clear(Credentials::KeyringId()));
+        else Files::Delete(Credentials::KeyPath());
+    }
+    void ReplaceKey() {
+        if (KeyringMode()) ASSERT_TRUE(Keyring::Store(Credentials::KeyringId(), "test", std::string(43, 'k') + "="));
+        else Files::WritePrivateBytes(Credentials::KeyPath(), std::string(32, 'k').data(), 32);
+    }
     void Reload() {
         Files::SetDataPath(other.Str());
         Credentials::Has("x");
@@ -68,11 +90,17 @@ TEST_F(CredentialsTest, NoValueInClearAnywhereAndKeyFilePrivate) {
             EXPECT_EQ(content.find("someone@example.com"), std::string::npos) << e.path();
         }
     }
-    EXPECT_GE(files, 3);  // preferences, credentials, key
     for (const auto& line : console.Lines()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    EXPECT_EQ(Mode(Credentials::FilePath()), 0600u);
+    if (KeyringMode()) {
+        EXPECT_EQ(files, 2);  // preferences, credentials: the key is in the keyring
+        EXPECT_FALSE(fs::exists(Credentials::KeyPath()));
+        EXPECT_TRUE(Keyring::Lookup(Credentials::KeyringId()));
+        return;
+    }
+    EXPECT_GE(files, 3);  // preferences, credentials, key
     EXPECT_EQ(Mode(Credentials::KeyPath()), 0600u);
     EXPECT_EQ(Mode(Files::Combine(dir.Str(), "keystore")), 0700u);
-    EXPECT_EQ(Mode(Credentials::FilePath()), 0600u);
 }
 
 TEST_F(CredentialsTest, UnreadableStoreReadsEmptyWithoutLeakingAndRecovers) {
@@ -88,8 +116,8 @@ TEST_F(CredentialsTest, UnreadableStoreReadsEmptyWithoutLeakingAndRecovers) {
              Files::WriteBytes(Credentials::FilePath(), bytes);
          }},
         {"truncated", [&] { Files::WriteText(Credentials::FilePath(), "KVC1"); }},
-        {"key lost", [&] { Files::Delete(Credentials::KeyPath()); }},
-        {"other key", [&] { Files::WritePrivateBytes(Credentials::KeyPath(), std::string(32, 'k').data(), 32); }},
+        {"key lost", [&] { LoseKey(); }},
+        {"other key", [&] { ReplaceKey(); }},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Credentials::Set("token", kToken)) << c.name;
@@ -104,4 +132,18 @@ TEST_F(CredentialsTest, UnreadableStoreReadsEmptyWithoutLeakingAndRecovers) {
         Reload();
         EXPECT_EQ(Credentials::Get("token"), "fresh") << c.name;
     }
+}
+
+TEST_F(CredentialsTest, KeyFileMovesIntoTheKeyring) {
+    if (!KeyringMode()) GTEST_SKIP() << "needs the test keyring (tests/reliability/keyring_session.sh)";
+    Keyring::Disable();
+    ASSERT_TRUE(Credentials::Set("token", kToken));
+    ASSERT_TRUE(fs::exists(Credentials::KeyPath()));
+    Keyring::Enable();
+    Reload();
+    EXPECT_EQ(Credentials::Get("token"), kToken);
+    EXPECT_FALSE(fs::exists(Credentials::KeyPath()));
+    EXPECT_TRUE(Keyring::Lookup(Credentials::KeyringId()));
+    Reload();
+    EXPECT_EQ(Credentials::Get("token"), kToken);
 }

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <thread>
 
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/FrameHooks.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Net/HttpClient.h"
-#include "LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 #include "Polling.h"
 #include "tests/support/TestSupport.h"
 

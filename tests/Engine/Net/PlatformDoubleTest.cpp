@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "Polling.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Net/HttpClient.h"

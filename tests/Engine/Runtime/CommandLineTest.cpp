@@ -9,7 +9,7 @@ using Engine::CommandLine;
 TEST(CommandLineTest, ReadsEveryOption) {
     auto r = CommandLine::Parse({"--content-dir", "C", "--data-dir=D", "--headless", "--screen", "800x600",
                                  "--fixed-step", "33", "--seconds", "1.5", "--script", "S", "--log", "L",
-                                 "--browser-log", "B"});
+                                 "--browser-log", "B", "--webview-log=W"});
     ASSERT_TRUE(r.ok) << r.error;
     const auto& o = r.options;
     EXPECT_EQ(o.contentDir, "C");
@@ -22,6 +22,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.script, "S");
     EXPECT_EQ(o.log, "L");
     EXPECT_EQ(o.browserLog, "B");
+    EXPECT_EQ(o.webviewLog, "W");
 
     auto defaults = CommandLine::Parse({});
     ASSERT_TRUE(defaults.ok);
@@ -40,6 +41,7 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAClearMessage) {
              {{"stray"}, "unknown option 'stray'"},
              {{"--data-dir"}, "--data-dir needs a path"},
              {{"--log="}, "--log needs a path"},
+             {{"--webview-log"}, "--webview-log needs a path"},
              {{"--screen", "800"}, "--screen needs WxH"},
              {{"--screen", "0x600"}, "--screen needs WxH"},
              {{"--fixed-step", "0"}, "--fixed-step needs milliseconds above 0"},

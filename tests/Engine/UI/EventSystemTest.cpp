@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/EventHandlers.h"
 #include "Engine/UI/GraphicRaycaster.h"
@@ -126,6 +128,40 @@ TEST_F(EventSystemTest, ClickIsPressAndReleaseOnTheSameHandler) {
     scene.Frame(500, 300, false);
     EXPECT_EQ(g_log, (std::vector<std::string>{"a:down", "a:exit", "b:enter", "a:begindrag", "a:drag 200,0", "a:up",
                                                "b:drop", "a:enddrag"}));
+}
+
+TEST_F(EventSystemTest, ClickCountGrowsForQuickPressesOnTheSameObject) {
+    const int frames = static_cast<int>(std::lround(EventSystem::kDoubleClickSeconds * 1000 / UITest::Scene::kFrameMs));
+    struct Case {
+        const char* why;
+        int idleFrames;  // frames between the first release and the second press
+        float secondX;
+        int expected;
+    } cases[] = {
+        {"pressed again at once", 0, 300, 2},
+        {"pressed again just inside the interval", frames - 3, 300, 2},
+        {"pressed again just past the interval", frames - 1, 300, 1},
+        {"the second press is on another object", 0, 500, 1},
+    };
+    auto* canvas = UITest::Scene::Canvas("c");
+    UITest::Scene::Box(canvas, "a", -100, 0, 100, 100)->AddComponent<ClickOnly>();
+    UITest::Scene::Box(canvas, "b", 100, 0, 100, 100)->AddComponent<ClickOnly>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (int i = 0; i < frames + 1; ++i) scene.Step();  // forget earlier clicks
+        scene.Click(300, 300);
+        EXPECT_EQ(EventSystem::PointerData().clickCount, 1);
+        for (int i = 0; i < c.idleFrames; ++i) scene.Step();
+        scene.Frame(c.secondX, 300, true);
+        EXPECT_EQ(EventSystem::PointerData().clickCount, c.expected);
+        scene.Frame(c.secondX, 300, false);
+    }
+    // A third quick press counts three.
+    for (int i = 0; i < frames + 1; ++i) scene.Step();
+    scene.Click(500, 300);
+    scene.Click(500, 300);
+    scene.Frame(500, 300, true);
+    EXPECT_EQ(EventSystem::PointerData().clickCount, 3);
 }
 
 TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndIsNoClick) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <set>
 
 #include "Engine/UI/HeadlessRenderer.h"
 
@@ -107,4 +110,82 @@ TEST(HeadlessRenderer, TrianglesSharingAnEdgeCoverEachPixelOnce) {
     EXPECT_EQ(At(*f, 5, 2)[0], 128);
     EXPECT_EQ(At(*f, 5, 15)[0], 128);
     EXPECT_EQ(At(*f, 5, 16)[0], 0);
+}
+
+namespace {
+// A square texture from a function of the texel (x, y from the top) to RGBA.
+template <typename F>
+std::vector<std::uint8_t> Pattern(int size, F f) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(size) * size * 4);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            std::array<std::uint8_t, 4> c = f(x, y);
+            std::copy(c.begin(), c.end(), px.begin() + (static_cast<std::ptrdiff_t>(y) * size + x) * 4);
+        }
+    return px;
+}
+
+FramePixels DrawScaled(const std::vector<std::uint8_t>& px, int size, int drawn, Color clear) {
+    HeadlessRenderer r(drawn, drawn);
+    TextureSource tex{1, 1, size, size, px.data()};
+    r.BeginFrame(clear);
+    r.DrawTriangles(&tex, Quad(0, 0, static_cast<float>(drawn), static_cast<float>(drawn), {1, 1, 1, 1}), kQuad);
+    return *r.ReadPixels();
+}
+}  // namespace
+
+TEST(HeadlessRenderer, AlphaEdgedDiscOverWhiteStaysWhiteEnlargedAndReduced) {
+    // White everywhere, alpha falling off over the disc's edge: transparent texels must not darken it.
+    const int n = 32;
+    auto disc = Pattern(n, [&](int x, int y) {
+        double d = std::hypot(x + 0.5 - n / 2.0, y + 0.5 - n / 2.0);
+        double a = std::clamp(n / 2.0 - 2 - d, 0.0, 1.0);
+        return std::array<std::uint8_t, 4>{255, 255, 255, static_cast<std::uint8_t>(a * 255)};
+    });
+    for (int drawn : {200, 45, 7}) {
+        auto f = DrawScaled(disc, n, drawn, {1, 1, 1, 1});
+        int lowest = 255;
+        for (std::size_t i = 0; i < f.rgba.size(); i += 4)
+            for (int c = 0; c < 3; ++c) lowest = std::min<int>(lowest, f.rgba[i + c]);
+        EXPECT_GE(lowest, 245) << "drawn at " << drawn;
+        // Over black the same draw shows the disc with a soft edge.
+        auto onBlack = DrawScaled(disc, n, drawn, {0, 0, 0, 1});
+        EXPECT_GE(At(onBlack, drawn / 2, drawn / 2)[0], 250) << "drawn at " << drawn;
+        EXPECT_LE(At(onBlack, 0, 0)[0], 2);
+        bool soft = false;
+        for (std::size_t i = 0; i < onBlack.rgba.size(); i += 4) soft = soft || (onBlack.rgba[i] > 30 && onBlack.rgba[i] < 220);
+        EXPECT_TRUE(soft) << "drawn at " << drawn;
+    }
+}
+
+TEST(HeadlessRenderer, EnlargedCheckerIsFilteredIntoAGradient) {
+    auto checker = Pattern(2, [](int x, int y) {
+        std::uint8_t v = (x + y) % 2 ? 255 : 0;
+        return std::array<std::uint8_t, 4>{v, v, v, 255};
+    });
+    auto f = DrawScaled(checker, 2, 400, {0, 0, 0, 1});
+    std::set<int> levels;
+    for (int x = 0; x < 400; ++x) levels.insert(At(f, x, 100)[0]);
+    EXPECT_GT(levels.size(), 100u);
+    // The texel centres keep their own colour.
+    EXPECT_LE(At(f, 100, 100)[0], 2);
+    EXPECT_GE(At(f, 300, 100)[0], 253);
+}
+
+TEST(HeadlessRenderer, FineStripesReducedFourTimesGiveAnEvenGrey) {
+    // One white column in three: nearest-texel reduction shows bands, a filtered one an even third.
+    auto stripes = Pattern(300, [](int x, int) {
+        std::uint8_t v = x % 3 == 0 ? 255 : 0;
+        return std::array<std::uint8_t, 4>{v, v, v, 255};
+    });
+    auto f = DrawScaled(stripes, 300, 75, {0, 0, 0, 1});
+    // The outermost pixels also weigh the texture's clamped border.
+    int lo = 255, hi = 0;
+    for (int y = 2; y < 73; ++y)
+        for (int x = 2; x < 73; ++x) {
+            lo = std::min(lo, At(f, x, y)[0]);
+            hi = std::max(hi, At(f, x, y)[0]);
+        }
+    EXPECT_GE(lo, 85 - 6);
+    EXPECT_LE(hi, 85 + 6);
 }

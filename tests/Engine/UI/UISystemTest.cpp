@@ -3,6 +3,8 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/FrameHooks.h"
 #include "Engine/IO/Files.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneFile.h"
 #include "Engine/UI/Browser.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -137,4 +139,18 @@ TEST(Browser, OpensOnlyWebAddressesAndRecordsThemWhenLogged) {
     EXPECT_TRUE(Browser::OpenURL("http://example.test/b"));
     Application::SetBrowserLogPath("");
     EXPECT_EQ(TestSupport::ReadFile(log), "https://example.test/a\nhttp://example.test/b\n");
+}
+
+// Out-of-range numbers in a scene file saturate (found by fuzzing: "sortingOrder": 3e118).
+TEST(UISystem, HugeNumbersInSceneFilesSaturate) {
+    UISystem::RegisterComponents();
+    auto scene = SceneFile::Parse("Huge", R"({"objects": [{"name": "C",
+        "rect": {"sizeDelta": [1e300, -1e300], "localRotation": 1e39},
+        "components": [{"type": "Canvas", "sortingOrder": 3e118},
+                       {"type": "Image", "color": [1e300, 0, 0, 1]}]}]})");
+    ASSERT_TRUE(scene);
+    Object& c = *scene->RootObjects().at(0);
+    EXPECT_EQ(c.GetComponent<Canvas>()->SortingOrder(), 32767);
+    EXPECT_TRUE(std::isinf(c.Transform().sizeDelta.x));
+    EXPECT_LT(c.Transform().sizeDelta.y, 0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A live scene with a screen of a given size, and helpers to build canvases and boxes and to feed
-// the pointer, one frame at a time.
+// the pointer, one frame at a time. The clock is virtual: each frame advances it by kFrameMs.
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
@@ -14,10 +14,13 @@ namespace UITest {
 
 class Scene {
 public:
+    static constexpr double kFrameMs = 10;
+
     explicit Scene(int width = 800, int height = 600) {
         Engine::SceneManager::Reset();
         Engine::Input::Reset();
         Engine::Time::Reset();
+        Engine::Time::SetFixedStep(kFrameMs);
         Engine::UI::EventSystem::Reset();
         Engine::UI::Gui::Clear();
         Engine::Screen::SetSize(width, height);
@@ -28,6 +31,7 @@ public:
         Engine::SceneManager::Reset();
         Engine::Input::Reset();
         Engine::Screen::Reset();
+        Engine::Time::Reset();
     }
 
     static Engine::Object* Canvas(const std::string& name, int order = 0, Engine::Object* parent = nullptr) {

@@ -3,9 +3,11 @@
 // a game bundle built from a game.json given by the test, a data folder, and frame helpers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Core/Application.h"
@@ -127,6 +129,16 @@ protected:
     bool Frame() { return loop_->Frame(); }
     void Frames(int n) {
         for (int i = 0; i < n; i++) Frame();
+    }
+    // Frames, with real time passing for the network, until `done` holds (at most 15 s).
+    template <class Pred>
+    bool FramesUntil(Pred done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
     }
     // Frames for `ms` of virtual time.
     void RunFor(double ms) { Frames(static_cast<int>(ms / 33.0 + 0.999)); }

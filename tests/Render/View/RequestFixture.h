@@ -17,7 +17,7 @@
 #include "Render/Models/Game.h"
 #include "Render/View/Request/Request.h"
 #include "tests/Engine/IO/ZipFixture.h"
-#include "tests/Engine/Net/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/TestSupport.h"
 
 class RequestFixture : public ::testing::Test {

@@ -244,8 +244,10 @@ TEST_F(RequestTest, CacheWritesGoThroughOneShortQueueAndEachFileIsWholeOrAbsent)
         EXPECT_EQ(entry.path().filename().string().rfind("big", 0), 0u) << entry.path();  // no temporary left
         EXPECT_EQ(std::filesystem::file_size(entry.path()), bytes.size()) << entry.path();
     }
+    // The queue holds 16 besides the write under way; writes the worker finished while the loop was
+    // still queueing come on top, so only the drop itself is certain.
     EXPECT_GE(written, 1);
-    EXPECT_LE(written, 17);  // the queue holds 16 besides the write under way
+    EXPECT_LT(written, 40);
 
     // With time to spare every queued write lands.
     for (int i = 0; i < 3; ++i) Request::SaveBytesToFileAsync(folder + "/small" + std::to_string(i), {1, 2, 3});

@@ -3,21 +3,18 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Ascii.h"
 #include "Engine/UI/Browser.h"
 #include "Render/App/App.h"
 #include "Render/Models/I18n.h"
+#include "Render/Utils/UrlEncode.h"
 
 namespace Render {
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool SameName(const std::optional<std::string>& a, const std::string& b) {
-    if (!a || a->size() != b.size()) return false;
-    for (std::size_t i = 0; i < b.size(); ++i)
-        if (Lower((*a)[i]) != Lower(b[i])) return false;
-    return true;
+    return a && Engine::Ascii::EqualsIgnoringCase(*a, b);
 }
 
 int HexValue(char c) {
@@ -40,26 +37,6 @@ std::string UrlDecode(std::string_view text) {
             i += 2;
         } else {
             out += c;
-        }
-    }
-    return out;
-}
-
-// Every byte but the unreserved characters as "%XX".
-std::string UrlEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
-                                b == '-' || b == '_' || b == '.' || b == '~';
-        if (unreserved) {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[b >> 4];
-            out += kHex[b & 0x0F];
         }
     }
     return out;

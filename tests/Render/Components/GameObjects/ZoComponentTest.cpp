@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Render/Components/Effects/Animation.h"
 #include "Render/Components/GameObjects/ZoComponent.h"
 #include "Render/Components/GameObjects/ZoText.h"
 #include "tests/Render/Components/GameObjects/ElementFixture.h"
@@ -19,6 +20,7 @@ protected:
             "elements": [
                 {"_cid": "t", "type": "text", "text": "${greet}", "style": {"left": "100", "top": "50",
                  "fontSize": "20", "width": "100"}},
+                {"_cid": "pic", "type": "img", "style": {"left": "100", "top": "50", "width": "40", "height": "20"}},
                 {"_cid": "off", "type": "img", "isActive": "false"}],
             "data": {"jobs": [{"type": "element", "element": "t", "delay": "500", "payload": {"text": "Later"}}]}})"));
     }
@@ -41,17 +43,61 @@ TEST_F(ZoComponentTest, ScalesFromEditorSizeAndPlacesChildrenInItsBox) {
     EXPECT_EQ(box.localScale, Engine::Vector3(0.5f, 0.5f, 1));
     EXPECT_EQ(box.anchoredPosition, Engine::Vector2(0, 0));
 
-    ASSERT_EQ(component->_elements->Count(), 1u);  // the inactive record yields nothing
-    auto child = component->_elements->GetElement("t");
-    EXPECT_EQ(child->GetGameObject()->Parent(), component->GetGameObject());
-    EXPECT_EQ(child->parentId, "c1");
-    // (100, 50) from the box's top-left corner: the box centre is its origin.
-    EXPECT_FLOAT_EQ(Rect(child).anchoredPosition.x, 100 - 200);
-    EXPECT_EQ(child->parsedText, "Hi");  // the component's props, not the scene's
+    ASSERT_EQ(component->_elements->Count(), 2u);  // the inactive record yields nothing
+    auto pic = component->_elements->GetElement("pic");
+    EXPECT_EQ(pic->GetGameObject()->Parent(), component->GetGameObject());
+    EXPECT_EQ(pic->parentId, "c1");
+    // Children are laid out from the box's middle; (100, 50) of the design area is drawn at
+    // (50, 25) from the placed box's top-left corner once the box is scaled.
+    const Engine::RectTransform& at = Rect(pic);
+    EXPECT_EQ(at.pivot, Engine::Vector2(0, 1));
+    const Engine::Vector2 fromCorner{at.anchoredPosition.x + box.sizeDelta.x / 2,
+                                     box.sizeDelta.y / 2 - at.anchoredPosition.y};
+    EXPECT_EQ(fromCorner * box.localScale.x, Engine::Vector2(50, 25));
+    EXPECT_EQ(component->_elements->GetElement("t")->parsedText, "Hi");  // the component's props, not the scene's
+}
 
-    auto unscaled = Place("{}");
-    EXPECT_EQ(Rect(unscaled).localScale, Engine::Vector3(1, 1, 1));
-    EXPECT_FLOAT_EQ(Rect(unscaled).sizeDelta.x, 0);
+TEST_F(ZoComponentTest, AWidthThatIsNotAboveZeroLeavesTheComponentUnscaled) {
+    // Reason per row: absent, zero (would divide 0 by 0 for the box) and unreadable widths.
+    for (const char* style : {"{}", R"({"width": "0", "height": "0"})", R"({"width": "wide", "height": "tall"})"}) {
+        auto component = Place(style);
+        const Engine::RectTransform& box = Rect(component);
+        EXPECT_EQ(box.localScale, Engine::Vector3(1, 1, 1)) << style;
+        EXPECT_EQ(box.sizeDelta, Engine::Vector2(0, 0)) << style;
+        EXPECT_EQ(component->_componentConfig.scaleX, 1) << style;
+    }
+}
+
+TEST_F(ZoComponentTest, TextsShowTheComponentsTranslatedPropsAndGivenParamsAsGiven) {
+    App::_cacheComp["card"].props = FromJson<Component>(Json::parse(R"({"props": {"greet": {"type": "text",
+        "default": "Hi", "t": [{"key": "default", "value": "Hello", "lang": "en"}]}}})")).props;
+    I18n::locale = "en";
+    I18n::config = MakeList<I18nConfig>();
+    scene->props = MakeJsonMap(Json::parse(R"({"greet": "Scene"})"));
+    auto translated = Place(R"({"width": "400"})");
+    EXPECT_EQ(translated->_elements->GetElement("t")->parsedText, "Hello");
+    EXPECT_EQ((*translated->_props)["greet"], "Hi");  // the jobs read the untranslated value
+
+    auto given = std::make_shared<ZoComponent>(
+        scene.get(), Record(R"({"_cid": "c2", "type": "component", "from": "card", "params": {"greet": "Yo"}})"));
+    EXPECT_EQ(given->_elements->GetElement("t")->parsedText, "Yo");
+}
+
+TEST_F(ZoComponentTest, ALanguageChangeShowsTranslatedTextsOfTheDefinitionAndItsJobs) {
+    Component& card = App::_cacheComp["card"];
+    (*card.elements)[0].t = MakeList<I18nConfig>({I18nConfig("text", "Hello ${greet}", "en")});
+    (*card.elements)[1].text = OptStr("Bild");
+    (*card.elements)[1].t = MakeList<I18nConfig>({I18nConfig("text", "Picture", "en")});
+    (*card.data.jobs)[0].t = MakeList<I18nConfig>({I18nConfig("payload.text", "Later en", "en")});
+    auto component = Place(R"({"width": "400"})");
+    EXPECT_EQ(component->_elements->GetElement("t")->parsedText, "Hi");
+
+    I18n::locale = "en";
+    I18n::config = MakeList<I18nConfig>();
+    component->Render(nullptr, true, false);
+    // The element job's translated payload wins over the definition's text.
+    EXPECT_EQ(component->_elements->GetElement("t")->parsedText, "Later en");
+    EXPECT_EQ(component->_elements->GetElement("pic")->GetConfig().text, "Picture");
 }
 
 TEST_F(ZoComponentTest, RerenderKeepsChildrenAndRestartsJobs) {
@@ -68,6 +114,22 @@ TEST_F(ZoComponentTest, RerenderKeepsChildrenAndRestartsJobs) {
     EXPECT_EQ(child->parsedText, "Later");
 }
 
+TEST_F(ZoComponentTest, ChildrenWithAnimateEffectsGetOneEffectSetEach) {
+    (*App::_cacheComp["card"].elements)[1].effects = FromJson<Element>(Json::parse(R"({"effects": [
+        {"type": "animate", "for": "fadeIn", "tweenConfig": {"duration": "1000"}},
+        {"type": "animate", "for": "fadeOut", "dryrun": "true"},
+        {"type": "other", "for": "fadeOut"}]})")).effects;
+    auto component = Place(R"({"width": "400"})");
+    ASSERT_EQ(component->animationCount(), 1);
+    EXPECT_TRUE(component->animations[0]->isPlaying);
+    EXPECT_EQ(component->animations[0]->_effectConfigList.size(), 1u);
+    component->Render(nullptr, false, true);  // completes the effects; the children are not built again
+    EXPECT_EQ(component->animationCount(), 1);
+    EXPECT_TRUE(component->animations[0]->IsCompleted());
+    component->Destroy();
+    EXPECT_EQ(component->animationCount(), 0);
+}
+
 TEST_F(ZoComponentTest, DestroyStopsTimersAndChildren) {
     auto component = Place(R"({"width": "400", "height": "300"})");
     auto child = component->_elements->GetElement("t");
@@ -76,6 +138,101 @@ TEST_F(ZoComponentTest, DestroyStopsTimersAndChildren) {
     EXPECT_TRUE(component->_timers.empty());
     Advance(1);
     EXPECT_EQ(child->parsedText, "Hi");
+}
+
+// Jobs for missing elements log one line per run, which counts the runs.
+class ZoComponentJobsTest : public ZoComponentTest {
+protected:
+    std::shared_ptr<ZoComponent> WithJobs(const std::string& jobs, const std::string& style = "{}") {
+        App::_cacheComp["card"].data.jobs = FromJson<Component>(Json::parse(R"({"data": {"jobs": )" + jobs + "}}")).data.jobs;
+        return Place(style);
+    }
+    static std::string Missing(const std::string& id, const std::string& extra = "") {
+        return R"({"type": "element", "element": ")" + id + "\"" + extra + "}";
+    }
+    std::vector<std::string> Runs() const {
+        std::vector<std::string> ids;
+        for (const std::string& line : console.Lines()) {
+            const auto at = line.find("RunElementJob: ");
+            if (at != std::string::npos) ids.push_back(line.substr(at + 15, line.find(' ', at + 15) - at - 15));
+        }
+        return ids;
+    }
+    using Runs_ = std::vector<std::string>;
+};
+
+TEST_F(ZoComponentJobsTest, JobsRunAtOnceOrDeferredByDelayRepeatAndUseAsync) {
+    struct Case {
+        const char* reason;
+        std::string extra;
+        Runs_ atOnce, after300ms, after2s;
+    } cases[] = {
+        {"no deferral", "", {"x"}, {"x"}, {"x"}},
+        {"a delay of 500 ms", R"(, "delay": "500")", {}, {}, {"x"}},
+        {"repeat 3 without delay", R"(, "repeat": "3")", {}, {"x", "x", "x"}, {"x", "x", "x"}},
+        {"repeat 2, 200 ms before each run", R"(, "delay": "200", "repeat": "2")", {}, {"x"}, {"x", "x"}},
+        {"useAsync alone waits for the next tween update", R"(, "useAsync": true)", {}, {"x"}, {"x"}},
+    };
+    for (const Case& c : cases) {
+        console.Clear();
+        auto component = WithJobs("[" + Missing("x", c.extra) + "]");
+        EXPECT_EQ(Runs(), c.atOnce) << c.reason;
+        Advance(0.3f);
+        EXPECT_EQ(Runs(), c.after300ms) << c.reason;
+        for (int i = 0; i < 17; ++i) Advance(0.1f);
+        EXPECT_EQ(Runs(), c.after2s) << c.reason;
+        component->Destroy();
+    }
+}
+
+TEST_F(ZoComponentJobsTest, AnIfJobRunsTheJobsItChoosesInOrder) {
+    auto component = WithJobs(R"([{"type": "if", "ifs": [
+        {"conds": [{"a": {"from": "$${greet}"}, "b": {"from": "Hi"}, "op": "="}],
+         "jobs": [)" + Missing("a") + "," + Missing("b") + R"(]}], "else": {"jobs": [)" + Missing("no") + "]}}]");
+    EXPECT_EQ(Runs(), Runs_({"a", "b"}));
+    EXPECT_EQ(component->GetCurrElementJobs().size(), 2u);
+}
+
+TEST_F(ZoComponentJobsTest, ClearingTimersRunsNoPendingJob) {
+    auto component = WithJobs("[" + Missing("late", R"(, "delay": "500")") + "," +
+                              Missing("loop", R"(, "delay": "200", "repeat": "-1")") + "," +
+                              Missing("async", R"(, "useAsync": true)") + "]");
+    component->ClearTimers();
+    EXPECT_TRUE(component->_timers.empty());
+    Advance(1);
+    EXPECT_TRUE(Runs().empty());
+}
+
+TEST_F(ZoComponentJobsTest, ChosenJobsKeepTheTimersOfTheirRun) {
+    // The if-job polls every 100 ms; neither its own run nor the delayed job before it is dropped.
+    auto component = WithJobs("[" + Missing("late", R"(, "delay": "250")") + R"(, {"type": "if", "delay": "100",
+        "repeat": "3", "ifs": [{"conds": [], "jobs": [)" + Missing("chosen") + "]}]}]");
+    for (int i = 0; i < 5; ++i) Advance(0.1f);
+    EXPECT_EQ(Runs(), Runs_({"chosen", "chosen", "late", "chosen"}));
+    EXPECT_EQ(component->_timers.size(), 2u);
+}
+
+TEST_F(ZoComponentJobsTest, JobsOfAMountedComponentPlaceChildrenInItsDesignArea) {
+    auto component = WithJobs(R"([{"type": "element", "element": "pic", "delay": "100",
+        "payload": {"style": {"left": "10", "top": "20"}}},
+        {"type": "element", "element": "off", "delay": "100", "payload": {"isActive": "true"}}])",
+                              R"({"width": "400", "height": "300"})");
+    // Re-renders restart the jobs; the record that yields no child yet is placed only once.
+    component->Render(nullptr, false, false);
+    component->Render(nullptr, false, false);
+    Advance(0.2f);
+    EXPECT_EQ(Rect(component->_elements->GetElement("pic")).anchoredPosition, Engine::Vector2(10 - 200, 150 - 20));
+    auto off = component->_elements->GetElement("off");
+    ASSERT_TRUE(off);
+    EXPECT_EQ(Rect(off).anchoredPosition, Engine::Vector2(-200, 150));
+}
+
+TEST_F(ZoComponentJobsTest, AFailingJobEndsItsRunAndTheComponentStillRenders) {
+    auto component = WithJobs(R"([{"type": "if", "ifs": [{"jobs": []}]}, )" + Missing("after") + "]");
+    EXPECT_TRUE(Runs().empty());
+    EXPECT_TRUE(console.Contains("conds"));
+    EXPECT_EQ(component->_lifecycle, "mounted");
+    EXPECT_EQ(component->_elements->Count(), 2u);
 }
 
 }  // namespace

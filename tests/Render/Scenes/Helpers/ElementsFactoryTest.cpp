@@ -2,6 +2,7 @@
 
 #include "Render/Components/GameObjects/ZoBackgroundImage.h"
 #include "Render/Components/GameObjects/ZoButton.h"
+#include "Render/Components/GameObjects/ZoGameLog.h"
 #include "Render/Components/GameObjects/ZoGroup.h"
 #include "Render/Components/GameObjects/ZoSprite.h"
 #include "Render/Components/GameObjects/ZoText.h"
@@ -49,6 +50,10 @@ TEST_F(ElementsFactoryTest, TypeTable) {
     auto group = Create(R"({"type": "group", "_cid": "g"})");
     EXPECT_TRUE(std::dynamic_pointer_cast<ZoGroup>(group));
     EXPECT_EQ(group->GetZoType(), "group");
+    EXPECT_EQ(group->GetGameObject()->Name(), "component:g:s1");  // named while it was built as a component
+    auto log = Create(R"({"type": "gameLog", "_cid": "log"})");
+    EXPECT_TRUE(std::dynamic_pointer_cast<ZoGameLog>(log));
+    EXPECT_EQ(log->GetGameObject()->Name(), "gameLog:log:s1");
 
     for (const char* json : {R"({"type": "component"})", R"({"type": "text", "isActive": "false"})",
                              R"({"type": "video", "url": " "})", R"({"type": "music"})", R"({"type": "Text"})", R"({"type": "input"})",

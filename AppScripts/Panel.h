@@ -1,0 +1,20 @@
+#pragma once
+// The base of every store-front screen: a component on the screen's root object, shown and hidden
+// by activating that object. Screens live as long as the "Mobile" scene.
+#include "Engine/Scene/Component.h"
+
+namespace AppScripts {
+
+class Panel : public Engine::ComponentOf<Panel> {
+public:
+    // The bottom tab bar is visible while this screen is shown.
+    bool ShowBotHUD = false;
+
+    void Show();
+    void Hide();
+    // The screen's object name ("" without an object).
+    std::string Name() const;
+    virtual void BackToLastPanel() {}
+};
+
+}  // namespace AppScripts

@@ -1,0 +1,97 @@
+#include "AppScripts/PanelManager.h"
+
+#include "AppScripts/AddCreditPanel.h"
+#include "AppScripts/CartPanel.h"
+#include "AppScripts/HUD_Bottom.h"
+#include "AppScripts/HomePanel.h"
+#include "AppScripts/LoginPanel.h"
+#include "AppScripts/NewsPanel.h"
+#include "AppScripts/ProfilePanel.h"
+#include "AppScripts/ResetPasswordPanel.h"
+#include "AppScripts/SearchPanel.h"
+#include "AppScripts/SignUpPanel.h"
+#include "AppScripts/StorePanel.h"
+#include "Engine/IO/Credentials.h"
+#include "Engine/IO/Preferences.h"
+#include "Engine/Scene/SceneManager.h"
+
+namespace AppScripts {
+
+std::shared_ptr<Engine::AsyncOperation> PanelManager::renderAsyncOp;
+
+namespace {
+Engine::Ref<PanelManager> singleton;
+}
+
+PanelManager* PanelManager::Singleton() {
+    if (!singleton) singleton = Engine::Object::FindObjectOfType<PanelManager>(true);
+    return singleton.Get();
+}
+
+bool PanelManager::Show(Panel* targetPanel) {
+    PanelManager* manager = Singleton();
+    if (!manager) return false;
+    manager->ShowPanel(targetPanel);
+    return true;
+}
+
+void PanelManager::RegisterPanels() {
+    Panels = {LoginPanel,  ResetPasswordPanel, SignUpPanel, HomePanel,    StorePanel,
+              SearchPanel, NewsPanel,          CartPanel,   ProfilePanel, AddCreditPanel};
+}
+
+void PanelManager::Start() {
+    singleton = this;
+    RegisterPanels();
+    renderAsyncOp = Engine::SceneManager::LoadSceneAsync("Render", Engine::LoadSceneMode::Single);
+    if (renderAsyncOp) renderAsyncOp->SetAllowSceneActivation(false);
+    ShowFirstPanel();
+}
+
+// The sign-in screen while nobody is signed in on this device; else the home page, with the
+// stored session taken up again by the sign-in screen.
+void PanelManager::ShowFirstPanel() {
+    const bool signedIn = !Engine::Credentials::Get("token").empty() && !Engine::Credentials::Get("user").empty();
+    if (!signedIn || !LoginPanel) {
+        ShowPanel(LoginPanel.Get());
+        return;
+    }
+    ShowPanel(HomePanel.Get());
+    LoginPanel->ResumeSession();
+}
+
+void PanelManager::ShowPanel(Panel* targetPanel) {
+    if (targetPanel) Engine::Preferences::SetString(kLastPanelKey, targetPanel->Name());
+    for (auto& ref : Panels) {
+        Panel* panel = ref.Get();
+        if (!panel) continue;
+        if (panel == targetPanel) {
+            panel->Show();
+            SetBottomBarVisible(panel->ShowBotHUD);
+        } else {
+            panel->Hide();
+        }
+    }
+}
+
+bool PanelManager::BackToLastPanel() {
+    const std::string name = Engine::Preferences::GetString(kLastPanelKey);
+    if (name.find_first_not_of(" \t\r\n") == std::string::npos) return false;
+    for (auto& ref : Panels) {
+        Panel* panel = ref.Get();
+        if (!panel) continue;
+        if (panel->Name() == name) {
+            panel->Show();
+            SetBottomBarVisible(panel->ShowBotHUD);
+        } else {
+            panel->Hide();
+        }
+    }
+    return true;
+}
+
+void PanelManager::SetBottomBarVisible(bool visible) {
+    if (BotHUD && BotHUD->GetObject()) BotHUD->GetObject()->SetActive(visible);
+}
+
+}  // namespace AppScripts

@@ -1,0 +1,258 @@
+// The store page's requests and actions: cart and ownership replies, cart buttons, buy now,
+// bundle locations, downloads and the launch of a downloaded game.
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "AppScripts/AddCreditPanel.h"
+#include "AppScripts/CommonUtilities.h"
+#include "AppScripts/MobileRequest.h"
+#include "AppScripts/PanelManager.h"
+#include "AppScripts/StorePanel.h"
+#include "Engine/Core/Console.h"
+#include "Engine/IO/AssetBundle.h"
+#include "Engine/Net/HttpRequest.h"
+#include "Host/RenderScene.h"
+#include "Render/Utils/JSON.h"
+
+namespace AppScripts {
+
+namespace {
+
+using Engine::Json;
+constexpr const char* kOwnedRefusal = "Failed to purchase, already in collections.";
+constexpr const char* kGameJsonEntry = "Assets/AssetBundleResources/game.json";
+
+std::string TextAt(const Json& o, std::string_view path) {
+    auto v = Render::JSON::Get(o, path);
+    return v && !v->is_null() ? Render::JSON::ToText(*v) : std::string();
+}
+
+// The whole reply of a store operation, refused unless its code is 0.
+const Json& Accepted(const Json& reply) {
+    if (Render::JSON::IntGet(reply, "code") != 0) throw std::runtime_error("Refused: " + reply.dump());
+    return reply;
+}
+
+bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+}  // namespace
+
+void StorePanel::RunAction(const char* name, std::function<Engine::Task<void>(R<StorePanel>, int)> action) {
+    if (actionRunning_) {
+        Engine::Console::Log(std::string(name) + " ignored: another action is running");
+        return;
+    }
+    actionRunning_ = true;
+    [](R<StorePanel> self, int serial, std::string name,
+       std::function<Engine::Task<void>(R<StorePanel>, int)> action) -> Engine::Task<void> {
+        try {
+            co_await action(self, serial);
+        } catch (const std::exception& e) {
+            Engine::Console::Error(name + " failed: " + e.what());
+        }
+        if (self && self->Current(serial)) self->actionRunning_ = false;
+    }(R<StorePanel>(this), serial_, name, std::move(action));
+}
+
+Engine::Task<void> StorePanel::AddToCart(int serial) {
+    R<StorePanel> self(this);
+    const int storeId = StoreInfos.at(0).store_id;
+    const Json reply = Accepted(co_await MobileRequest::AddCartStore(storeId));
+    if (!self || !self->Current(serial)) co_return;
+    self->CartUUID = TextAt(reply, "data.addCartStore.uuid");
+    Engine::Console::Log(fmt::format("AddCartStore {0} Success :: uuid : {1}", storeId, self->CartUUID));
+}
+
+void StorePanel::AddCartStore() {
+    if (Bought) return ShowInfoPopUp(kOwnedRefusal);
+    if (StoreInfos.empty()) return;
+    RunAction("AddCartStore", [](R<StorePanel> self, int serial) -> Engine::Task<void> {
+        co_await self->AddToCart(serial);
+        if (!self || !self->Current(serial)) co_return;
+        self->ShowInfoPopUp(std::string("Add into Cart"));
+        SetShown(self->Btn_Cart, true);
+        SetShown(self->CartActivedBtn, true);
+        SetShown(self->CartDeactivatedBtn, false);
+    });
+}
+
+void StorePanel::DelCartStore() {
+    if (Bought) return ShowInfoPopUp(kOwnedRefusal);
+    if (StoreInfos.empty()) return;
+    RunAction("DelCartStore", [](R<StorePanel> self, int serial) -> Engine::Task<void> {
+        const int storeId = self->StoreInfos.at(0).store_id;
+        const Json reply = Accepted(co_await MobileRequest::DelCartStore(self->CartUUID));
+        if (!self || !self->Current(serial)) co_return;
+        Engine::Console::Log(fmt::format("DelCartStore {0} Success :: uuid : {1}", storeId,
+                                         TextAt(reply, "data.delCartStore")));
+        self->CartUUID.clear();
+        self->ShowInfoPopUp(std::string("Delete store from cart"));
+        SetShown(self->Btn_Cart, true);
+        SetShown(self->CartDeactivatedBtn, true);
+        SetShown(self->CartActivedBtn, false);
+    });
+}
+
+void StorePanel::SaveGame() {
+    if (StoreInfos.empty()) return;
+    RunAction("SaveGame", [](R<StorePanel> self, int) -> Engine::Task<void> {
+        const StoreInfo first = self->StoreInfos.at(0);
+        Accepted(co_await MobileRequest::AddCartStore(first.store_id));
+        Engine::Console::Log("AddCartStore " + first.uuid + " Success");
+        CommonUtilities::AddInstalledStoreID(first.store_id);
+    });
+}
+
+void StorePanel::AddCartAndCheckOut() {
+    if (StoreInfos.empty()) return;
+    RunAction("AddCartAndCheckOut", [](R<StorePanel> self, int serial) -> Engine::Task<void> {
+        if (self->CartUUID.empty()) co_await self->AddToCart(serial);
+        if (!self || !self->Current(serial)) co_return;
+        std::vector<std::string> entries(1, self->CartUUID);
+        const Json reply = co_await MobileRequest::AddCartCheckOut(std::move(entries));
+        Engine::Console::Log(reply.dump());
+        Accepted(reply);
+        if (!self || !self->Current(serial)) co_return;
+        Engine::Console::Log(std::string("Purchase Success"));
+        self->ShowInfoPopUp(std::string("Purchase Success"));
+        self->Bought = true;
+        self->ShowAsBought();
+    });
+}
+
+void StorePanel::ShowCharge() {
+    PanelManager* manager = PanelManager::Singleton();
+    if (manager) manager->ShowPanel(manager->AddCreditPanel.Get());
+}
+
+Engine::Task<void> StorePanel::FindCartStore() {
+    R<StorePanel> self(this);
+    const int serial = serial_, storeId = StoreId();
+    try {
+        if (!CommonUtilities::korvantaUser) throw std::runtime_error("Not signed");
+        const Json reply = co_await MobileRequest::FindCartStore(CommonUtilities::korvantaUser->UUID);
+        if (!self || !self->Current(serial)) co_return;
+        for (const auto& entry : Render::JSON::JArrayGet(reply, "data.findCartStore.list")) {
+            if (Render::JSON::IntGet(entry, "store_id") != storeId) continue;
+            self->CartUUID = TextAt(entry, "uuid");
+            Engine::Console::Log(fmt::format("StoreID {0} is in Cart, CartUUID :{1}", storeId, self->CartUUID));
+        }
+        // An owned game has no cart buttons.
+        if (self->Bought) co_return;
+        SetShown(self->Btn_Cart, true);
+        SetShown(self->CartDeactivatedBtn, Blank(self->CartUUID));
+        SetShown(self->CartActivedBtn, !Blank(self->CartUUID));
+    } catch (const std::exception& e) {
+        Engine::Console::Error(std::string("FindCartStore failed: ") + e.what());
+    }
+}
+
+Engine::Task<void> StorePanel::FindCartStore_Bought() {
+    R<StorePanel> self(this);
+    const int serial = serial_, storeId = StoreId();
+    ShowAsProduct();
+    Bought = false;
+    try {
+        if (!CommonUtilities::korvantaUser) throw std::runtime_error("Not signed");
+        const Json reply = co_await MobileRequest::FindCartStore(CommonUtilities::korvantaUser->UUID, 1);
+        if (!self || !self->Current(serial)) co_return;
+        self->Bought = false;
+        std::vector<std::string> ids;
+        for (const auto& entry : Render::JSON::JArrayGet(reply, "data.findCartStore.list")) {
+            const int id = Render::JSON::IntGet(entry, "store_id");
+            ids.push_back(std::to_string(id));
+            if (id != storeId) continue;
+            self->Bought = true;
+            self->CartUUID = TextAt(entry, "uuid");
+            Engine::Console::Log(fmt::format("Already bought StoreID {0}, CartUUID :{1}", storeId, self->CartUUID));
+            self->ShowAsBought();
+        }
+        Engine::Console::Log(fmt::format("Bought StoreIDs:{}", fmt::join(ids, ",")));
+        if (!self->Bought) self->ShowAsProduct();
+        self->CheckDownloadRequestIfExist();
+    } catch (const std::exception& e) {
+        Engine::Console::Error(std::string("FindCartStore_Bought failed: ") + e.what());
+    }
+}
+
+Engine::Task<void> StorePanel::GetABUrl() {
+    R<StorePanel> self(this);
+    const int serial = serial_;
+    try {
+        const Json reply = co_await MobileRequest::FindStoreAssetBundleUrl(StoreId(), "android");
+        Engine::Console::Log(reply.dump());
+        if (!self || !self->Current(serial)) co_return;
+        const Json list = Render::JSON::JArrayGet(reply, "data.findStoreAssetBundleUrl");
+        if (list.empty()) throw std::runtime_error("no bundle locations in " + reply.dump());
+        Engine::Console::Log(list[0].dump());
+        self->BundleUrlData = StoreAssetBundleUrlData::FromJson(list[0]);
+    } catch (const std::exception& e) {
+        Engine::Console::Error(std::string("GetABUrl failed: ") + e.what());
+    }
+}
+
+void StorePanel::DownloadAssetBundle() {
+    if (!BundleUrlData) {
+        Engine::Console::Error("DownloadAssetBundle: the bundle locations have not arrived");
+        return;
+    }
+    const OfficialApp& edition = Bought ? BundleUrlData->official_app : BundleUrlData->trial_app;
+    StartRoutine(CommonUtilities::StartDownloadAsset(StoreInfos, edition.url, !Bought, edition));
+    CheckDownloadRequestIfExist();
+}
+
+void StorePanel::CheckDownloadRequestIfExist() {
+    if (StoreInfos.empty()) return;
+    auto entry = CommonUtilities::GetDownloadRequest(CommonUtilities::BundleFileName(StoreId(), !Bought));
+    if (entry && entry->Request->DownloadProgress() < 1) DownloadABRequest = entry->Request;
+}
+
+void StorePanel::LaunchGame(bool isTrial) {
+    if (launching_) {
+        Engine::Console::Log("LaunchGame ignored: a launch is pending");
+        return;
+    }
+    if (StoreInfos.empty()) return;
+    launching_ = true;
+    Launch(isTrial);
+}
+
+Engine::Task<void> StorePanel::Launch(bool isTrial) {
+    R<StorePanel> self(this);
+    ShowInfoPopUp("Launch " + (Text_Title ? Text_Title->text : std::string()));
+    const std::string path = CommonUtilities::BundlePath(StoreId(), isTrial);
+    auto bundle = Engine::AssetBundle::LoadFromFile(path);
+    if (!bundle || !bundle->IsLoaded() || !bundle->Has(kGameJsonEntry)) {
+        Engine::Console::Error("The game bundle cannot be opened: " + path);
+        if (bundle) bundle->Unload(true);
+        ShowInfoPopUp("The game cannot be opened. Download it again.");
+        launching_ = false;
+        co_return;
+    }
+    const std::string base = CommonUtilities::ENV.Platform.cdnBaseUrl;
+    std::optional<Json> game;
+    try {
+        game = co_await MobileRequest::GetGameJson(base + "//game.json");
+    } catch (const std::exception& e) {
+        Engine::Console::Error(std::string("LaunchGame failed: ") + e.what());
+        bundle->Unload(true);
+        if (self) self->launching_ = false;
+        co_return;
+    }
+    auto op = PanelManager::renderAsyncOp;
+    if (!op) {
+        Engine::Console::Error("LaunchGame: the player's scene is not loading");
+        bundle->Unload(true);
+        if (self) self->launching_ = false;
+        co_return;
+    }
+    Json options = Json::object();
+    options["width"] = 1920;
+    options["height"] = 1080;
+    options["resourceBaseUrl"] = base;
+    Render::RenderScene::Init(options, game.value_or(Json()), bundle, true);
+    op->SetAllowSceneActivation(true);
+}
+
+}  // namespace AppScripts

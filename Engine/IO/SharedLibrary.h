@@ -1,0 +1,35 @@
+#pragma once
+// Shared libraries opened with dlopen on first use, so that a program does not load them at start.
+// The loaders (Engine/Net/CurlLibrary, Engine/IO/SecretLibrary) look their functions up into a table
+// once; the libraries opened stay open to the end of the process.
+#include <string>
+#include <vector>
+
+namespace Engine::SharedLibrary {
+
+// Opens the libraries in order (dependencies first); false with the loader's reason in `error` when
+// one can't be opened.
+bool Open(const std::vector<std::string>& names, std::vector<void*>& handles, std::string* error);
+
+// The symbol from the first library that has it, or null.
+void* Find(const std::vector<void*>& handles, const char* symbol);
+
+}  // namespace Engine::SharedLibrary
+
+// Fills `api` (a struct with one field per name in LIST) from `handles`; false with the first
+// function missing in `error`.
+#define KORV_RESOLVE_TABLE(LIST, api, handles, error, what)                                       \
+    [&] {                                                                                          \
+        auto found = api;                                                                          \
+        std::string missing;                                                                       \
+        LIST(KORV_RESOLVE_ONE_)                                                                    \
+        if (!missing.empty()) {                                                                    \
+            if (error) *error = "no function " + missing + " in " + std::string(what);             \
+            return false;                                                                          \
+        }                                                                                          \
+        api = found;                                                                               \
+        return true;                                                                               \
+    }()
+#define KORV_RESOLVE_ONE_(name)                                                                    \
+    found.name = reinterpret_cast<decltype(found.name)>(::Engine::SharedLibrary::Find(handles, #name)); \
+    if (!found.name && missing.empty()) missing = #name;

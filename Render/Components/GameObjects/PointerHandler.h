@@ -1,3 +1,0 @@
-#pragma once
-// Moved to Render/Components/EventHandlers/.
-#include "Render/Components/EventHandlers/PointerHandler.h"

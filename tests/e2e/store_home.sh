@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The store front's home page against the platform double: after the sign-in the home screen
+# builds a section of every kind from the home configuration, stacks them by sortOrder, loads the
+# covers from the content network, and a click on a carousel cover opens that game's store page.
+source "$(dirname "$0")/lib/common.sh"
+app=$build/korvanta
+[ -x "$app" ] || fail "$app is not built"
+source "$(dirname "$0")/lib/platform.sh"
+require_double
+
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+base="http://127.0.0.1:$port"
+mkdir -p "$work/static/static"
+cp "$source_dir/tests/fixtures/skeletal/puppet.png" "$work/static/static/cover.png"
+python3 - "$source_dir/tests/fixtures/e2e/store_signin/platform.json" "$work/platform.json" "$base" <<'PY'
+import json, sys
+src, out, base = sys.argv[1:]
+f = json.load(open(src))
+ops = f["operations"]
+ops["getConfig"]["data"]["korvanta"]["cdnBaseUrl"] = base
+def item(i, src="/static/cover.png"): return {"id": i, "src": src, "type": "default"}
+home = {"seo": {}, "list": [
+    {"key": "banner", "sortOrder": 3, "list": [item(7), item(8, "")]},
+    {"key": "carousel", "sortOrder": 1, "list": [item(7), item(8)]},
+    {"key": "classify", "sortOrder": 2, "name": "Genres", "list": [{"name": "All", "list": [item(8, ""), item(7, "")]}]},
+    {"key": "showcase", "sortOrder": 4, "name": "Picks", "list": [item(7, ""), item(8, "")]},
+    {"key": "log", "sortOrder": 5, "name": "News", "list": [{"name": "Updates", "list": [{"uuid": "n1"}]}]}]}
+ops["findClassify"] = [{"when": {"namespace": "korvanta/configuration/pages/index"},
+                        "data": {"list": [{"value": home}]}}, ops["findClassify"]]
+def store(i):
+    return {"id": i, "support_platform": ["android"],
+            "store_info": [{"store_id": i, "language": "default", "data": {"name": "Game %d" % i, "cover": "/static/cover.png"}}],
+            "store_price": [{"country": "default", "korvcent": i}], "author": {"profile": {"nickname": {"value": "A"}}}}
+ops["findStore"] = {"data": {"list": [store(8), store(7)]}}
+ops["findArticle"] = {"data": {"list": [{"uuid": "n1", "headline": "Hello", "published_at": "2026-12-29T10:00:00Z"}]}}
+json.dump(f, open(out, "w"))
+PY
+
+start_double --port "$port" --static "$work/static" --fixture "$work/platform.json"
+
+dir=$work/content
+cp -r "$content" "$dir"
+python3 - "$dir/settings.json" "$base" <<'PY'
+import json, sys
+path, base = sys.argv[1], sys.argv[2]
+s = json.load(open(path))
+s["RenderScene"]["platform"] = "android"
+s["Apis"] = {"defaultGraphqlUrl": base + "/graphql?e=default",
+             "urls": [base + "/graphql?e=%d" % i for i in range(1, 6)], "retryBound": 1, "clientTag": "e2e"}
+s["MobileRequest"] = {"developmentGraphqlUrl": base + "/graphql?e=dev", "developmentWebDomain": "dev.korvanta.example",
+                      "productionWebDomain": "korvanta.example", "contentNetworkUrl": base}
+json.dump(s, open(path, "w"))
+PY
+
+cat > "$work/script.jsonl" <<JSONL
+{"at":2500,"do":"click","target":"InputField_Account"}
+{"at":2900,"do":"type","text":"reader@example.org"}
+{"at":3300,"do":"click","target":"InputField_Password"}
+{"at":3700,"do":"type","text":"right-pass-e2e"}
+{"at":4100,"do":"click","target":"Button_Login"}
+{"at":7500,"do":"dump","file":"$work/home.json"}
+{"at":7900,"do":"click","target":"Carousel:7"}
+{"at":8500,"do":"dump","file":"$work/store.json"}
+JSONL
+timeout 90 "$app" --headless --seconds 9 --content-dir "$dir" --data-dir "$work/data" \
+  --log "$work/run.log" --script "$work/script.jsonl" > "$work/run.out" 2>&1 ||
+  fail "exit $?: $(tail -5 "$work/run.out")"
+
+python3 - "$work/home.json" "$work/store.json" <<'PY' || fail "home page: $(tail -20 "$work/run.log")"
+import json, sys
+def objects(path):
+    out = {}
+    def walk(o, p):
+        p = p + "/" + o["name"] if p else o["name"]
+        out[p] = o
+        for c in o.get("children", []): walk(c, p)
+    for s in json.load(open(path))["scenes"]:
+        for r in s["objects"]: walk(r, "")
+    return out
+home, store = objects(sys.argv[1]), objects(sys.argv[2])
+sec = "Canvas/HomePanel/Scroll/Sections"
+names = [o["name"] for o in home[sec]["children"]]
+assert names == ["carousel", "classify", "banner", "showcase", "log"], names
+tops = [home[sec + "/" + n]["rect"]["y"] for n in names]
+heights = [home[sec + "/" + n]["rect"]["h"] for n in names]
+# Each 30 units under the one above (screen units: the carousel is 700 units high).
+gaps = [tops[i] - (tops[i - 1] + heights[i - 1]) for i in range(1, len(names))]
+assert all(abs(g - 30 * heights[0] / 700) < 0.1 for g in gaps), (tops, heights, gaps)
+def image(path):
+    return next(c for c in home[path]["components"] if c["type"] == "Image")
+for page in ("carousel/Viewport/Content/Carousel:7", "carousel/Viewport/Content/Carousel:8", "banner/Viewport/Strip/Banner:7"):
+    assert image(sec + "/" + page)["sprite"] is not None, page
+assert sec + "/banner/Viewport/Strip/Banner:8" not in home
+assert home[sec + "/classify/Viewport/Strip/Classify:8"]["visible"]
+assert home[sec + "/log/Rows/Article:n1"]["visible"]
+assert store["Canvas/StorePanel"]["visible"] and not store["Canvas/HomePanel"]["visible"]
+PY
+grep -qF '"StorePanel"' "$work/data/prefs.json" || fail "the store page was not remembered as the last screen"
+echo "ok"
