@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the demo story's pictures at the size the story shows them (1920x1080 backgrounds, 500x800
-figures, the dialogue panel, the button and the lantern's sprite sheet) from simple shapes with
+figures, the dialogue and menu panels, the button and the lantern's sprite sheet) from simple shapes with
 anti-aliased edges, and writes them as PNG files. Standard library only; the output is the same on
 every run.
 
@@ -402,12 +402,13 @@ def figure(hair, skin, coat, trim, hat=None):
     return c
 
 
-def panel():
-    c = Canvas(1720, 320)
-    inner = round_rect_spans(5, 5, 1715, 315, 24)
-    c.shape(difference(round_rect_spans(0, 0, 1720, 320, 28), inner), (232, 200, 114, 230), 0, 320)
-    c.shape(inner, lambda y: mix((26, 22, 52), (10, 8, 24), y / 320) + (200,), 5, 315)
-    c.rect(40, 88, 1680, 90, (232, 200, 114, 90))  # under the name
+def panel(w, h, rule_y):
+    """A dark see-through panel in a gold frame, with a thin rule under its heading."""
+    c = Canvas(w, h)
+    inner = round_rect_spans(5, 5, w - 5, h - 5, 24)
+    c.shape(difference(round_rect_spans(0, 0, w, h, 28), inner), (232, 200, 114, 230), 0, h)
+    c.shape(inner, lambda y: mix((26, 22, 52), (10, 8, 24), y / h) + (200,), 5, h - 5)
+    c.rect(40, rule_y, w - 40, rule_y + 2, (232, 200, 114, 90))
     return c
 
 
@@ -451,7 +452,8 @@ def main():
         ("img/mara.png", figure((92, 54, 36), (240, 204, 172), (178, 64, 58), (232, 202, 124)), True),
         ("img/tobin.png", figure((62, 46, 32), (216, 172, 134), (58, 92, 142), (198, 208, 222),
                                  hat=(46, 56, 84)), True),
-        ("img/panel.png", panel(), True),
+        ("img/panel.png", panel(1720, 320, 88), True),
+        ("img/menu.png", panel(600, 740, 118), True),
         ("img/button.png", button(), True),
         ("sheet/lantern.png", lantern_sheet(), True),
     ]
