@@ -5,8 +5,8 @@
 // program) that links the state links its entry, and one that doesn't has nothing of it to reset;
 // entries are in place before main. Names are unique: a second entry under a taken name is refused.
 //
-// ResetAll runs the resets by ascending rank, then by name, on the main thread; one that throws
-// doesn't stop the others (the first exception is thrown again once all ran). Ranks below
+// ResetAll (main thread) runs the resets by ascending rank, then by name; one that throws doesn't
+// stop the others (the first exception is thrown again once all ran). Ranks below
 // ResetRank::kProgram belong to the engine, ranks from kProgram up to the programs (player, store
 // front). The program runner calls ResetAll(ResetScope::Engine) around its loop: what a program
 // sets up in its own statics stays the program's. Tests and benchmarks call ResetAll() for all.
