@@ -3,7 +3,8 @@
 // registers how to put it back, once, with a ResetEntry at namespace scope in the .cpp file that
 // defines that state. The entry lives in the same object file as the state, so a program (or test
 // program) that links the state links its entry, and one that doesn't has nothing of it to reset;
-// entries are in place before main. Names are unique: a second entry under a taken name is refused.
+// entries are in place before main. State defined only in a header has no such file: give it one.
+// Names are unique: a second entry under a taken name is refused.
 //
 // ResetAll (main thread) runs the resets by ascending rank, then by name; one that throws doesn't
 // stop the others (the first exception is thrown again once all ran). Ranks below
