@@ -11,6 +11,7 @@
 #include "AppScripts/SearchPanel.h"
 #include "AppScripts/SignUpPanel.h"
 #include "AppScripts/StorePanel.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/IO/Credentials.h"
 #include "Engine/IO/Preferences.h"
 #include "Engine/Scene/SceneManager.h"
@@ -21,7 +22,8 @@ std::shared_ptr<Engine::AsyncOperation> PanelManager::renderAsyncOp;
 
 namespace {
 Engine::Ref<PanelManager> singleton;
-}
+const Engine::ResetEntry kReset{"PanelManager", Engine::ResetRank::kProgram, [] { PanelManager::renderAsyncOp.reset(); }};
+}  // namespace
 
 PanelManager* PanelManager::Singleton() {
     if (!singleton) singleton = Engine::Object::FindObjectOfType<PanelManager>(true);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Console.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/IO/Files.h"
 
 namespace Render::Database {
@@ -47,6 +48,10 @@ LocalDb& LocalDb::Singleton() {
     static LocalDb* instance = new LocalDb();
     return *instance;
 }
+
+namespace {
+const Engine::ResetEntry kReset{"LocalDb", Engine::ResetRank::kProgramData, [] { LocalDb::Singleton().Reset(); }};
+}  // namespace
 
 std::string LocalDb::PlainName(std::string_view uuid) {
     std::string out(uuid);

@@ -11,8 +11,7 @@ fixtures=$source_dir/tests/fixtures/e2e/store_cart
 source "$(dirname "$0")/lib/platform.sh"
 require_double
 
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-base="http://127.0.0.1:$port"
+pick_port
 mkdir -p "$work/static/bundles"
 bundle_game_json "$fixtures/story.json" "$work/static/bundles/7.ab"
 echo '{"app": {"uuid": "e2e-cart"}, "served": "cdn"}' > "$work/static/game.json"
@@ -27,15 +26,11 @@ PY
 
 start_double --port "$port" --static "$work/static" --fixture "$work/platform.json"
 
-store_content
+content_for_double --store
 
 # Real time: replies and the download take real time to come. The story exits 2.5 s after it shows.
-cat > "$work/script.jsonl" <<JSONL
-{"at":2500,"do":"click","target":"InputField_Account"}
-{"at":2900,"do":"type","text":"buyer@example.org"}
-{"at":3300,"do":"click","target":"InputField_Password"}
-{"at":3700,"do":"type","text":"right-pass-cart"}
-{"at":4100,"do":"click","target":"Button_Login"}
+store_signin_steps 2500 right-pass-cart > "$work/script.jsonl"
+cat >> "$work/script.jsonl" <<JSONL
 {"at":7000,"do":"click","target":"Tab_Search"}
 {"at":7500,"do":"click","target":"Button_Search"}
 {"at":9000,"do":"dump","file":"$work/search.json"}
