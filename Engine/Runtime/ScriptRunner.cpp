@@ -62,8 +62,8 @@ std::string Check(const ScriptCommand& c) {
 
 }  // namespace
 
-bool ScriptRunner::Parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error) {
-    out.clear();
+Result<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string& text) {
+    std::vector<ScriptCommand> out;
     std::size_t pos = 0;
     int lineNo = 0;
     while (pos <= text.size()) {
@@ -74,10 +74,7 @@ bool ScriptRunner::Parse(const std::string& text, std::vector<ScriptCommand>& ou
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         Json j = Json::parse(line, nullptr, false);
-        auto fail = [&](const std::string& m) {
-            error = "line " + std::to_string(lineNo) + ": " + m;
-            return false;
-        };
+        auto fail = [&](const std::string& m) { return Fail("line " + std::to_string(lineNo) + ": " + m); };
         if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
         if (!IsString(j, "do")) return fail("needs a text \"do\"");
         ScriptCommand c;
@@ -94,21 +91,15 @@ bool ScriptRunner::Parse(const std::string& text, std::vector<ScriptCommand>& ou
         out.push_back(std::move(c));
     }
     std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.atMs < b.atMs; });
-    return true;
+    return out;
 }
 
-std::optional<ScriptRunner> ScriptRunner::Load(const std::string& path, std::string& error) {
+Result<ScriptRunner> ScriptRunner::Load(const std::string& path) {
     auto text = Files::ReadText(path);
-    if (!text) {
-        error = "can't read " + path;
-        return std::nullopt;
-    }
-    std::vector<ScriptCommand> commands;
-    if (!Parse(*text, commands, error)) {
-        error = path + ": " + error;
-        return std::nullopt;
-    }
-    return ScriptRunner(std::move(commands));
+    if (!text) return Fail("can't read " + path);
+    auto commands = Parse(*text);
+    if (!commands) return Fail(path + ": " + commands.Error());
+    return ScriptRunner(std::move(*commands));
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
