@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Console.h"
 #include "Engine/Core/FrameHooks.h"
 #include "Engine/Core/Input.h"
@@ -72,7 +73,7 @@ Result<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string& text) 
         pos = end == std::string::npos ? text.size() + 1 : end + 1;
         lineNo++;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        if (Ascii::IsBlank(line, " \t")) continue;
         Json j = Json::parse(line, nullptr, false);
         auto fail = [&](const std::string& m) { return Fail("line " + std::to_string(lineNo) + ": " + m); };
         if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
