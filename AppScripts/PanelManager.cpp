@@ -12,6 +12,7 @@
 #include "AppScripts/SignUpPanel.h"
 #include "AppScripts/StorePanel.h"
 #include "Engine/Core/Ascii.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/IO/Credentials.h"
 #include "Engine/IO/Preferences.h"
 #include "Engine/Scene/SceneManager.h"
@@ -22,7 +23,8 @@ std::shared_ptr<Engine::AsyncOperation> PanelManager::renderAsyncOp;
 
 namespace {
 Engine::Ref<PanelManager> singleton;
-}
+const Engine::ResetEntry kReset{"PanelManager", Engine::ResetRank::kProgram, [] { PanelManager::renderAsyncOp.reset(); }};
+}  // namespace
 
 PanelManager* PanelManager::Singleton() {
     if (!singleton) singleton = Engine::Object::FindObjectOfType<PanelManager>(true);

@@ -12,6 +12,7 @@
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Invariant.h"
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Texture.h"
@@ -48,6 +49,10 @@ std::optional<Engine::Json> RenderScene::gameData;
 std::optional<Engine::Json> RenderScene::options;
 bool RenderScene::playing = false;
 bool RenderScene::isPlatform = false;
+
+namespace {
+const Engine::ResetEntry kReset{"RenderScene", Engine::ResetRank::kProgram, &RenderScene::ResetStatics};
+}  // namespace
 
 void RenderScene::ResetStatics() {
     assetBundleLocalPath = Engine::Files::Combine(Engine::Files::ContentPath(), "main.ab");

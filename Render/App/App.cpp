@@ -9,6 +9,7 @@
 #include "Engine/Core/Console.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/IO/AssetBundle.h"
@@ -44,6 +45,17 @@ OptStr App::env;
 bool App::preventQuickPlay = false;
 
 namespace {
+const Engine::ResetEntry kReset{"App", Engine::ResetRank::kProgramState, [] {
+    App::config = {};
+    App::_cacheComp.clear();
+    App::audios.clear();
+    App::storeId = 0;
+    App::storeGamePackType.reset();
+    App::platform.clear();
+    App::currentSceneUuid.clear();
+    App::env.reset();
+    App::preventQuickPlay = false;
+}};
 
 constexpr const char* kGameJson = "Assets/AssetBundleResources/game.json";
 

@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Ascii.h"
 #include "Engine/Core/Console.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/IO/Files.h"
 
 namespace Render::Database {
@@ -46,6 +47,10 @@ LocalDb& LocalDb::Singleton() {
     static LocalDb* instance = new LocalDb();
     return *instance;
 }
+
+namespace {
+const Engine::ResetEntry kReset{"LocalDb", Engine::ResetRank::kProgramData, [] { LocalDb::Singleton().Reset(); }};
+}  // namespace
 
 std::string LocalDb::PlainName(std::string_view uuid) {
     std::string out(uuid);

@@ -13,6 +13,7 @@
 
 #include "Engine/Core/Async.h"
 #include "Engine/Core/Console.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/IO/AssetBundle.h"
@@ -38,6 +39,12 @@ Request::SpritePtr Request::emptySprite;
 bool Request::AppQuit = false;
 
 namespace {
+// The loader's source: no bundle, no resource server.
+const Engine::ResetEntry kReset{"Request", Engine::ResetRank::kProgramState, [] {
+    Request::useBundle = false;
+    Request::assetBundle.reset();
+    Request::resourceBaseUrl.clear();
+}};
 
 // A 1 x 1 grey-and-alpha PNG: one black pixel with alpha 127.
 constexpr const char* kEmptySpritePng =
