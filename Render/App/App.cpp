@@ -460,7 +460,7 @@ void App::Update() {
 }
 
 void App::ReportFailure(const std::string& id, Engine::Task<void> update) {
-    RunStageAsync(StageFailed(id + " Update"), std::move(update), {.log = StageLog::Console}).Detach();
+    RunStageAsync(StageFailed(id + " Update"), std::move(update), kOnConsole).Detach();
 }
 
 void App::BeginLongPress() {

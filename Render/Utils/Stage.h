@@ -20,6 +20,10 @@ struct StageOptions {
     bool anyThrow = false;
 };
 
+// The two sets in use: a scene's lifecycle stops whatever is thrown; job lists and updates write to the console.
+inline constexpr StageOptions kAnyThrow{.anyThrow = true};
+inline constexpr StageOptions kOnConsole{.log = StageLog::Console};
+
 // "{name} failed : "
 std::string StageFailed(std::string_view name);
 

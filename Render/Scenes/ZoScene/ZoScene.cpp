@@ -45,7 +45,7 @@ Engine::Object* ZoScene::GetRootGameObject() const { return rootGameObject.Get()
 void ZoScene::SetAndStart() { BeforeInit(); }
 
 void ZoScene::BeforeInit() {
-    RunStage(StageFailed(GetId() + " Init"), [this] { Init(); }, {.anyThrow = true});
+    RunStage(StageFailed(GetId() + " Init"), [this] { Init(); }, kAnyThrow);
 }
 
 void ZoScene::Init() {
@@ -208,8 +208,9 @@ Engine::Task<void> ZoScene::Update() {
 Engine::Task<void> ZoScene::Destroy(Action callback) {
     std::shared_ptr<ZoScene> keep = weak_from_this().lock();
     _leaving = true;
+    const std::string lead = StageFailed(GetId() + " Destroy");
     Engine::Task<void> stages = LeavingStages();
-    co_await RunStageAsync(StageFailed(GetId() + " Destroy"), std::move(stages), {.anyThrow = true});
+    co_await RunStageAsync(lead, std::move(stages), kAnyThrow);
     if (callback) callback();
 }
 

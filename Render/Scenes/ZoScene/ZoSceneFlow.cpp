@@ -34,8 +34,9 @@ bool Contains(const OptStr& text, std::string_view part) {
 Engine::Task<void> ZoScene::RunJobsAsync(List<Job> jobs) {
     if (!jobs || jobs->empty()) co_return;
     std::shared_ptr<ZoScene> keep = weak_from_this().lock();
+    const std::string lead = StageFailed("RunJobs");
     Engine::Task<void> run = RunJobList(jobs);
-    co_await RunStageAsync(StageFailed("RunJobs"), std::move(run), {.log = StageLog::Console});
+    co_await RunStageAsync(lead, std::move(run), kOnConsole);
 }
 
 Engine::Task<void> ZoScene::RunJobList(List<Job> jobs) {

@@ -38,8 +38,9 @@ Engine::Task<void> ZoScene::RunLifecycleList(const List<Job>& jobs) {
 
 Engine::Task<void> ZoScene::Lifecycle() {
     std::shared_ptr<ZoScene> keep = weak_from_this().lock();
+    const std::string lead = StageFailed(GetId() + " Lifecycle");
     Engine::Task<void> stages = CreationStages();
-    co_await RunStageAsync(StageFailed(GetId() + " Lifecycle"), std::move(stages), {.anyThrow = true});
+    co_await RunStageAsync(lead, std::move(stages), kAnyThrow);
 }
 
 Engine::Task<void> ZoScene::CreationStages() {
