@@ -9,6 +9,7 @@
 #include "AppScripts/MobileRequest.h"
 #include "AppScripts/PanelManager.h"
 #include "AppScripts/StorePanel.h"
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Console.h"
 #include "Engine/IO/AssetBundle.h"
 #include "Engine/Net/HttpRequest.h"
@@ -34,7 +35,7 @@ const Json& Accepted(const Json& reply) {
     return reply;
 }
 
-bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool Blank(const std::string& s) { return Engine::Ascii::IsBlank(s, " \t\r\n"); }
 
 }  // namespace
 

@@ -102,11 +102,11 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& info) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; i++) args.emplace_back(argv[i]);
     auto parsed = CommandLine::Parse(args);
-    if (!parsed.ok) {
-        std::fprintf(stderr, "%s: %s\n%s", info.name.c_str(), parsed.error.c_str(), CommandLine::Usage(info.name).c_str());
+    if (!parsed) {
+        std::fprintf(stderr, "%s: %s\n%s", info.name.c_str(), parsed.Error().c_str(), CommandLine::Usage(info.name).c_str());
         return 2;
     }
-    const CommandLineOptions& o = parsed.options;
+    const CommandLineOptions& o = *parsed;
     if (o.help) {
         std::fputs(CommandLine::Usage(info.name).c_str(), stdout);
         return 0;
@@ -127,12 +127,12 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& info) {
 
     std::optional<ScriptRunner> script;
     if (!o.script.empty()) {
-        std::string error;
-        script = ScriptRunner::Load(o.script, error);
-        if (!script) {
-            Console::Error(info.name + ": script " + error);
+        auto loaded = ScriptRunner::Load(o.script);
+        if (!loaded) {
+            Console::Error(info.name + ": script " + loaded.Error());
             return 2;
         }
+        script = std::move(*loaded);
     }
 
     Files::SetContentPath(!o.contentDir.empty() ? o.contentDir : info.defaultContentDir);
