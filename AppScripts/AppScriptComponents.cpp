@@ -61,6 +61,9 @@ void RegisterHome() {
     ComponentRegistry::Register<Home_ArticleContent>("Home_ArticleContent");
     ComponentRegistry::Register<SearchContent>("SearchContent");
     ComponentRegistry::Register<ArticleContent>("ArticleContent");
+    ComponentRegistry::Register<CustomToggle>("CustomToggle", [](CustomToggle& c, const Json& j, const SceneReadContext&) {
+        Flag(j, "IsOn", c.IsOn);
+    });
 }
 
 template <class T>
@@ -104,7 +107,9 @@ void RegisterScreens() {
         });
     RegisterPanel<SearchPanel>("SearchPanel");
     RegisterPanel<NewsPanel>("NewsPanel");
-    RegisterPanel<CartPanel>("CartPanel");
+    RegisterPanel<CartPanel>("CartPanel", [](CartPanel& c, const Json& j, const SceneReadContext&) {
+        Flag(j, "ShowBought", c.ShowBought);
+    });
     RegisterPanel<ProfilePanel>("ProfilePanel", [](ProfilePanel& c, const Json& j, const SceneReadContext& ctx) {
         RefAt(j, "Profile_AvatarImg", ctx, c.Profile_AvatarImg);
         RefAt(j, "Text_UUID", ctx, c.Text_UUID);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "AppScripts/CommonUtilities.h"
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Async.h"
 #include "Engine/Core/Console.h"
 #include "Engine/IO/Checksum.h"
@@ -27,13 +28,6 @@ struct DownloadOutcome {
     std::string error;  // "" on success
 };
 
-std::string Trim(std::string s) {
-    const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-    s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
-    s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
-    return s;
-}
-
 bool AllOf(const std::string& s, int (*test)(int)) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [test](unsigned char c) { return test(c) != 0; });
 }
@@ -41,7 +35,7 @@ bool AllOf(const std::string& s, int (*test)(int)) {
 // Why the file does not match the edition's crc or hash; "" when it matches or nothing is given.
 // A value of a form we cannot check is reported and left unchecked.
 std::string CheckBundle(const std::string& file, const OfficialApp& check) {
-    const std::string crc = Trim(check.crc), hash = Trim(check.hash);
+    const std::string crc(Engine::Ascii::Trim(check.crc)), hash(Engine::Ascii::Trim(check.hash));
     if (!crc.empty()) {
         std::optional<unsigned long long> expected;
         if (AllOf(crc, isdigit) && crc.size() <= 10) expected = std::stoull(crc);
@@ -55,9 +49,7 @@ std::string CheckBundle(const std::string& file, const OfficialApp& check) {
         if (hash.size() != 64 || !AllOf(hash, isxdigit)) {
             Engine::Console::Warning("Bundle hash \"" + hash + "\" is not a SHA-256 value; not checked");
         } else {
-            std::string lower = hash;
-            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-            if (Engine::Checksum::FileSha256Hex(file) != lower) return "The downloaded bundle does not match its hash " + hash;
+            if (Engine::Checksum::FileSha256Hex(file) != Engine::Ascii::Lower(hash)) return "The downloaded bundle does not match its hash " + hash;
         }
     }
     return {};

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Engine/Core/Console.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Net/HttpRequest.h"
 #include "Render/Utils/Base64.h"
@@ -21,6 +22,11 @@ std::optional<KorvantaUser> CommonUtilities::korvantaUser;
 Engine::Ref<Engine::UI::WebView> CommonUtilities::WebviewObj;
 std::string CommonUtilities::_lang = "default";
 std::string CommonUtilities::_country = "default";
+
+namespace {
+const Engine::ResetEntry kReset{"CommonUtilities", Engine::ResetRank::kProgramState, &CommonUtilities::ResetState};
+}  // namespace
+
 const std::map<ELocaleType, std::map<std::string, std::string>>& CommonUtilities::LangConfig() {
     return Render::LoginTexts::LangConfig();
 }

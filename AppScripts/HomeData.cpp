@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "AppScripts/CommonUtilities.h"
+#include "Engine/Core/Ascii.h"
 #include "Render/Utils/JSON.h"
 
 namespace AppScripts {
@@ -208,9 +209,7 @@ std::string TextAt(const Json& j, std::string_view path) {
 }
 
 bool IsWebUrl(const std::string& url) {
-    auto lower = url.substr(0, 8);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
+    return Engine::Ascii::StartsWithIgnoringCase(url, "http://") || Engine::Ascii::StartsWithIgnoringCase(url, "https://");
 }
 
 std::string ArticleUrl(const std::string& baseUrl, const std::string& uuid) {

@@ -9,6 +9,7 @@
 #include "AppScripts/PanelManager.h"
 #include "AppScripts/ProfilePanel.h"
 #include "Engine/Core/Console.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Render/Utils/JSON.h"
 
 namespace AppScripts {
@@ -20,7 +21,8 @@ bool HomePanel::Inited = false;
 
 namespace {
 Engine::Ref<HomePanel> singleton;
-}
+const Engine::ResetEntry kReset{"HomePanel", Engine::ResetRank::kProgram, &HomePanel::ResetState};
+}  // namespace
 
 HomePanel* HomePanel::Singleton() {
     if (!singleton) {

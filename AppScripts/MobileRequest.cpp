@@ -9,6 +9,7 @@
 #include "AppScripts/LoginPanel.h"
 #include "AppScripts/PanelManager.h"
 #include "Engine/Core/Console.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/IO/Credentials.h"
 #include "Engine/IO/Preferences.h"
 #include "Engine/Net/HttpRequest.h"
@@ -34,6 +35,11 @@ bool MobileRequest::RefreshingToken = false;
 std::function<std::int64_t()> MobileRequest::clock;
 
 namespace {
+const Engine::ResetEntry kReset{"MobileRequest", Engine::ResetRank::kProgramState, [] {
+    MobileRequest::ResetState();
+    MobileRequest::clock = nullptr;
+}};
+
 
 std::optional<MobileRequestSettings> currentSettings;
 bool endpointsRead = false;

@@ -11,6 +11,8 @@
 #include "AppScripts/SearchPanel.h"
 #include "AppScripts/SignUpPanel.h"
 #include "AppScripts/StorePanel.h"
+#include "Engine/Core/Ascii.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/IO/Credentials.h"
 #include "Engine/IO/Preferences.h"
 #include "Engine/Scene/SceneManager.h"
@@ -21,7 +23,8 @@ std::shared_ptr<Engine::AsyncOperation> PanelManager::renderAsyncOp;
 
 namespace {
 Engine::Ref<PanelManager> singleton;
-}
+const Engine::ResetEntry kReset{"PanelManager", Engine::ResetRank::kProgram, [] { PanelManager::renderAsyncOp.reset(); }};
+}  // namespace
 
 PanelManager* PanelManager::Singleton() {
     if (!singleton) singleton = Engine::Object::FindObjectOfType<PanelManager>(true);
@@ -76,7 +79,7 @@ void PanelManager::ShowPanel(Panel* targetPanel) {
 
 bool PanelManager::BackToLastPanel() {
     const std::string name = Engine::Preferences::GetString(kLastPanelKey);
-    if (name.find_first_not_of(" \t\r\n") == std::string::npos) return false;
+    if (Engine::Ascii::IsBlank(name, " \t\r\n")) return false;
     for (auto& ref : Panels) {
         Panel* panel = ref.Get();
         if (!panel) continue;

@@ -1,17 +1,28 @@
 #pragma once
 // The store search screen: the keyword input's submit asks the platform for the stores matching
 // the keywords and replaces the cards with one card a store. Cards live until the next search.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AppScripts/HomeSections.h"
 #include "AppScripts/Panel.h"
+#include "AppScripts/StoreRecords.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
+
+namespace Engine::Net {
+class HttpRequest;
+}
 
 namespace AppScripts {
 
 // A store card of a list: cover, name, introduction, labels, platforms and price; a click opens
-// the store page. Fills itself when it first starts.
+// the store page. Fills itself when it first starts. Exactly one of its action controls (save,
+// cart, play, go to cart) is shown; play only when the official bundle is installed. A download
+// started here runs as the card's routine; the request itself outlives the card, and a card made
+// later attaches to it again.
 class SearchContent : public Engine::ComponentOf<SearchContent> {
 public:
     UI_GameData GameData;
@@ -26,15 +37,46 @@ public:
     R<Image> PriceBase;
     R<Label> Text_Price;
     bool ShowPlatform = false;
+    R<Engine::UI::Button> Btn_Save, Btn_Cart, Btn_Play, Btn_GotoCart;
+    std::optional<StoreAssetBundleUrlData> BundleUrlData;
+    std::shared_ptr<Engine::Net::HttpRequest> DownloadABRequest;
+    R<Label> Text_Downloading;
+    R<Image> Img_Downloading;
+    bool Installed = false;
+    R<class CustomToggle> IsSelectedToggle;
 
     void Start() override;
+    void Update() override;
+    // The store id of the first texts record; 0 without one.
+    int StoreId() const;
+    std::vector<StoreInfo> StoreInfos() const;
+    Engine::Task<void> GetABUrl();
+    void CheckDownloadRequestIfExist();
+    void StartDownloadAB();
+    void AddCartStore();
+    void DelCartStore();
+    void SaveGame();
+    void GotoCartPanel();
+    void ShowAsBoughtContent() { GotoCartPanel(); }
+    void LaunchGame(bool isTrial);
+    void ShowPlayBtn();
+    void ShowCartBtn();
+    void ShowGotoCartBtn();
+    void ShowSaveBtn();
+    void ShowPlayOrInstallBtn();
     Engine::Task<void> LoadSpriteFromRemote();
     Engine::Json GetStoreInfoByLanguage() const { return HomeLayout::StoreInfoByLanguage(Store); }
     void GotoStorePanel();
     void SearchLabel(const std::string& label);
 
-private:
     void Bind();
+
+private:
+    void ShowControls(bool save, bool cart, bool play, bool gotoCart, bool resizeSub);
+    void ShowDownload();
+    Engine::Task<void> CartRequest(int kind);
+    bool bound_ = false;
+    bool launching_ = false;  // a launch is pending; the scene change on success ends the card
 };
 
 class SearchPanel : public Engine::ComponentOf<SearchPanel, Panel> {

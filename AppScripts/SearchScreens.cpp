@@ -1,4 +1,7 @@
 // The store search and news screens, their store cards and article rows.
+#include <algorithm>
+
+#include "AppScripts/CartPanel.h"
 #include "AppScripts/CommonUtilities.h"
 #include "AppScripts/MobileRequest.h"
 #include "AppScripts/NewsPanel.h"
@@ -113,23 +116,24 @@ Engine::Task<void> SearchPanel::Search(std::vector<std::string> keywords) {
         card->ShowPrice = true;
         SearchedResult.emplace_back(card);
     }
+    // Owned games show play or save, then those in the cart go to the cart (that test wins).
+    const std::string user = CommonUtilities::korvantaUser ? CommonUtilities::korvantaUser->UUID : std::string();
+    for (const int state : {1, 0}) {
+        const Json cart = co_await MobileRequest::FindCartStore(user, state);
+        if (!self || serial != serial_) co_return;
+        std::vector<int> ids;
+        for (const auto& entry : Render::JSON::JArrayGet(cart, "data.findCartStore.list")) {
+            ids.push_back(Render::JSON::IntGet(entry, "store_id"));
+            Engine::Console::Log(std::to_string(ids.back()));
+        }
+        for (auto& card : SearchedResult) {
+            if (!card || std::find(ids.begin(), ids.end(), card->StoreId()) == ids.end()) continue;
+            if (state == 1) card->ShowPlayOrInstallBtn();
+            else card->ShowGotoCartBtn();
+        }
+    }
 }
 
-void SearchContent::Bind() {
-    if (Img) return;
-    BindStoreItem(*this);
-    LabelContainer = GetObject()->FindChild("Labels");
-}
-
-void SearchContent::Start() {
-    Bind();
-    R<SearchContent> self(this);
-    if (auto* b = GetObject()->GetComponent<Engine::UI::Button>())
-        b->onClick.AddListener([self] {
-            if (self) self->GotoStorePanel();
-        });
-    [](R<SearchContent> self) -> Engine::Task<void> { co_await self->LoadSpriteFromRemote(); }(self);
-}
 
 Engine::Task<void> SearchContent::LoadSpriteFromRemote() {
     R<SearchContent> self(this);
@@ -171,7 +175,10 @@ Engine::Task<void> SearchContent::LoadSpriteFromRemote() {
 }
 
 void SearchContent::GotoStorePanel() {
-    if (L::HasStoreInfo(Store)) StorePanel::OpenStore(Store, SearchPanel::Singleton());
+    // Back to the screen that lists the card.
+    Panel* last = GetObject()->GetComponentInParent<CartPanel>();
+    if (!last) last = SearchPanel::Singleton();
+    if (L::HasStoreInfo(Store)) StorePanel::OpenStore(Store, last);
 }
 
 void SearchContent::SearchLabel(const std::string& label) {

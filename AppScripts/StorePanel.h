@@ -9,6 +9,7 @@
 // Controls are found by name below the page's object ("Canvas/StorePanel/..."), active or not,
 // when the page is first used, and wired there. Downloads run as routines of the page: they stop
 // when the page is hidden, while the request itself goes on and still renames its file into place.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,6 +121,9 @@ public:
     void AddCartAndCheckOut();
     void DownloadAssetBundle();
     void LaunchGame(bool isTrial);
+    // Opens the game's downloaded bundle and hands over to the player's scene; false (with `tell`
+    // given the user's message when the bundle cannot be opened) when it cannot.
+    static Engine::Task<bool> LaunchStore(int storeId, bool isTrial, std::function<void(const std::string&)> tell);
     void ApplyPreview(const std::shared_ptr<Engine::Sprite>& sprite);
     void ShowCharge();
 

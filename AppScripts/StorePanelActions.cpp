@@ -9,6 +9,7 @@
 #include "AppScripts/MobileRequest.h"
 #include "AppScripts/PanelManager.h"
 #include "AppScripts/StorePanel.h"
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Console.h"
 #include "Engine/IO/AssetBundle.h"
 #include "Engine/Net/HttpRequest.h"
@@ -34,7 +35,7 @@ const Json& Accepted(const Json& reply) {
     return reply;
 }
 
-bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool Blank(const std::string& s) { return Engine::Ascii::IsBlank(s, " \t\r\n"); }
 
 }  // namespace
 
@@ -221,14 +222,22 @@ void StorePanel::LaunchGame(bool isTrial) {
 Engine::Task<void> StorePanel::Launch(bool isTrial) {
     R<StorePanel> self(this);
     ShowInfoPopUp("Launch " + (Text_Title ? Text_Title->text : std::string()));
-    const std::string path = CommonUtilities::BundlePath(StoreId(), isTrial);
+    // Named, not a temporary of the co_await expression: the compiler destroys such a lambda twice.
+    std::function<void(const std::string&)> tell = [self](const std::string& msg) {
+        if (self) self->ShowInfoPopUp(msg);
+    };
+    const bool started = co_await LaunchStore(StoreId(), isTrial, std::move(tell));
+    if (!started && self) self->launching_ = false;
+}
+
+Engine::Task<bool> StorePanel::LaunchStore(int storeId, bool isTrial, std::function<void(const std::string&)> tell) {
+    const std::string path = CommonUtilities::BundlePath(storeId, isTrial);
     auto bundle = Engine::AssetBundle::LoadFromFile(path);
     if (!bundle || !bundle->IsLoaded() || !bundle->Has(kGameJsonEntry)) {
         Engine::Console::Error("The game bundle cannot be opened: " + path);
         if (bundle) bundle->Unload(true);
-        ShowInfoPopUp("The game cannot be opened. Download it again.");
-        launching_ = false;
-        co_return;
+        if (tell) tell("The game cannot be opened. Download it again.");
+        co_return false;
     }
     const std::string base = CommonUtilities::ENV.Platform.cdnBaseUrl;
     std::optional<Json> game;
@@ -237,15 +246,13 @@ Engine::Task<void> StorePanel::Launch(bool isTrial) {
     } catch (const std::exception& e) {
         Engine::Console::Error(std::string("LaunchGame failed: ") + e.what());
         bundle->Unload(true);
-        if (self) self->launching_ = false;
-        co_return;
+        co_return false;
     }
     auto op = PanelManager::renderAsyncOp;
     if (!op) {
         Engine::Console::Error("LaunchGame: the player's scene is not loading");
         bundle->Unload(true);
-        if (self) self->launching_ = false;
-        co_return;
+        co_return false;
     }
     Json options = Json::object();
     options["width"] = 1920;
@@ -253,6 +260,7 @@ Engine::Task<void> StorePanel::Launch(bool isTrial) {
     options["resourceBaseUrl"] = base;
     Render::RenderScene::Init(options, game.value_or(Json()), bundle, true);
     op->SetAllowSceneActivation(true);
+    co_return true;
 }
 
 }  // namespace AppScripts

@@ -12,6 +12,7 @@
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Invariant.h"
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Texture.h"
@@ -30,9 +31,16 @@
 #include "Render/Database/LocalDb.h"
 #include "Render/Models/Game.h"
 #include "Render/Utils/LogLog.h"
+#include "Render/Utils/Stage.h"
 #include "Render/View/Request/Request.h"
 
 namespace Render {
+
+namespace {
+// Fixed leads of failure lines that scripts look for.
+constexpr std::string_view kStoryNotStarted = "The story could not start: ";
+constexpr std::string_view kSystemDbNotSaved = "The system database could not be saved: ";
+}  // namespace
 
 std::string RenderScene::assetBundleLocalPath = Engine::Files::Combine(Engine::Files::ContentPath(), "main.ab");
 std::shared_ptr<App> RenderScene::app;
@@ -41,6 +49,10 @@ std::optional<Engine::Json> RenderScene::gameData;
 std::optional<Engine::Json> RenderScene::options;
 bool RenderScene::playing = false;
 bool RenderScene::isPlatform = false;
+
+namespace {
+const Engine::ResetEntry kReset{"RenderScene", Engine::ResetRank::kProgram, &RenderScene::ResetStatics};
+}  // namespace
 
 void RenderScene::ResetStatics() {
     assetBundleLocalPath = Engine::Files::Combine(Engine::Files::ContentPath(), "main.ab");
@@ -107,7 +119,7 @@ void RenderScene::RunApp() {
     playing = true;
 
     Engine::Ref<RenderScene> self(this);
-    try {
+    const bool started = RunStage(kStoryNotStarted, [&] {
         auto a = std::make_shared<App>(Config(1920, 1080, ""), bundle);
         a->BeforeInit = [] {};
         a->AfterInit = [self] {
@@ -122,9 +134,9 @@ void RenderScene::RunApp() {
         app = a;
         App::platform = platform;
         a->Init();
-    } catch (const std::exception& e) {
+    });
+    if (!started) {
         // A story that can't start leaves nothing half-running behind.
-        LogLog::Error(std::string("The story could not start: ") + e.what());
         playing = false;
         if (auto a = std::move(app)) a->Destroy();
         app.reset();
@@ -209,11 +221,7 @@ void RenderScene::ShowLoading(bool show) {
 }
 
 void RenderScene::SaveSystemDb() {
-    try {
-        Database::LocalDb::Singleton().Save("sys");
-    } catch (const std::exception& e) {
-        LogLog::Error(std::string("The system database could not be saved: ") + e.what());
-    }
+    RunStage(kSystemDbNotSaved, [] { Database::LocalDb::Singleton().Save("sys"); });
 }
 
 void RenderScene::OnApplicationPause(bool) {

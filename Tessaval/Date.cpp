@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+
+#include "Engine/Core/Ascii.h"
 #include "Tessaval/TessavalError.h"
 
 namespace Tessaval {
@@ -76,8 +78,7 @@ struct Reader {
             "july", "august", "september", "october", "november", "december"};
         std::size_t start = p;
         while (!AtEnd() && std::isalpha(static_cast<unsigned char>(s[p]))) ++p;
-        std::string word;
-        for (std::size_t i = start; i < p; ++i) word.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(s[i]))));
+        const std::string word = Engine::Ascii::Lower(s.substr(start, p - start));
         if (word.size() >= 3) {
             for (int i = 0; i < 12; ++i) {
                 std::string_view full = names[i];

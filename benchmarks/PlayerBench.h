@@ -8,9 +8,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Console.h"
-#include "Engine/Core/FrameHooks.h"
-#include "Engine/Core/Input.h"
-#include "Engine/Core/MainQueue.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/IO/Files.h"
@@ -21,7 +19,6 @@
 #include "Host/HostComponents.h"
 #include "Host/RenderScene.h"
 #include "Render/App/App.h"
-#include "Render/Database/LocalDb.h"
 #include "Render/Scenes/ZoScene/ZoScene.h"
 
 namespace PlayerBench {
@@ -44,15 +41,7 @@ public:
     }
     ~Player() {
         loop_.reset();
-        Engine::SceneManager::Reset();
-        Engine::MainQueue::Clear();
-        Engine::FrameHooks::Clear();
-        Engine::UI::UISystem::Shutdown();
-        Engine::Input::Reset();
-        Engine::Time::Reset();
-        Engine::Application::Reset();
-        Render::Database::LocalDb::Singleton().Destroy();
-        Render::RenderScene::ResetStatics();
+        Engine::ResetAll();
         Engine::Console::SetQuiet(false);
         std::error_code ec;
         std::filesystem::remove_all(data_, ec);

@@ -38,7 +38,7 @@ void BM_DecodeOneMinuteMp3(benchmark::State& state) {
             return;
         }
         std::int64_t frames = 0;
-        for (int got; (got = mp3->Read(buffer.data(), 8192)) > 0;) frames += got;
+        for (int got; (got = (*mp3)->Read(buffer.data(), 8192)) > 0;) frames += got;
         benchmark::DoNotOptimize(frames);
     }
 }

@@ -81,9 +81,9 @@ std::shared_ptr<AudioClip> AudioClip::CreateStreamed(const std::string& name, st
 
 std::shared_ptr<AudioClip> AudioClip::FromBundle(AssetBundle& bundle, const std::string& assetPath) {
     return LoadBundleMedia<AudioClip>(bundle, assetPath, "Audio clip",
-                                      [&](const std::vector<std::uint8_t>& bytes, std::string* error) {
+                                      [&](const std::vector<std::uint8_t>& bytes) {
                                           return AudioDecoder::DecodeClip(
-                                              std::make_shared<const std::vector<std::uint8_t>>(bytes), assetPath, error);
+                                              std::make_shared<const std::vector<std::uint8_t>>(bytes), assetPath);
                                       });
 }
 

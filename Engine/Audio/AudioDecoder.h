@@ -8,20 +8,21 @@
 #include <vector>
 
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Core/Result.h"
 
 namespace Engine {
 
 class AudioDecoder {
 public:
-    // None (with the reason in `error`) when the bytes are not audio.
-    static std::shared_ptr<AudioClip> DecodeClip(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                                 const std::string& name, std::string* error = nullptr);
-    // The first audio track of media bytes (a video's sound), streamed; none when it has none.
-    static std::shared_ptr<AudioClip> StreamTrack(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                                  const std::string& name, std::string* error = nullptr);
+    // Fails when the bytes are not audio.
+    static Result<std::shared_ptr<AudioClip>> DecodeClip(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+                                                         const std::string& name);
+    // The first audio track of media bytes (a video's sound), streamed; fails when it has none.
+    static Result<std::shared_ptr<AudioClip>> StreamTrack(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+                                                          const std::string& name);
     // Every sample of a stream, for a clip in memory.
-    static std::shared_ptr<AudioClip> ReadAll(AudioStream& stream, const std::string& name, int channels,
-                                              int frequency, std::string* error = nullptr);
+    static Result<std::shared_ptr<AudioClip>> ReadAll(AudioStream& stream, const std::string& name, int channels,
+                                                      int frequency);
 };
 
 }  // namespace Engine

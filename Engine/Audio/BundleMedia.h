@@ -11,15 +11,15 @@
 
 namespace Engine {
 
-// `decode(bytes, error)` gives the object or none with the reason; `kind` names it in the line.
+// `decode(bytes)` gives a Result of the object; `kind` names it in the line.
 template <class T, class Decode>
 std::shared_ptr<T> LoadBundleMedia(AssetBundle& bundle, const std::string& assetPath, const char* kind,
                                    const Decode& decode) {
     auto made = bundle.LoadAsset<T>(assetPath, [&](const std::vector<std::uint8_t>& bytes) -> std::shared_ptr<T> {
-        std::string error;
-        auto object = decode(bytes, &error);
-        if (!object) Console::Error(std::string(kind) + " " + assetPath + " of bundle " + bundle.Name() + ": " + error);
-        return object;
+        auto object = decode(bytes);
+        if (object) return std::move(*object);
+        Console::Error(std::string(kind) + " " + assetPath + " of bundle " + bundle.Name() + ": " + object.Error());
+        return nullptr;
     });
     if (!made && !bundle.Has(assetPath))
         Console::Error(std::string(kind) + " " + assetPath + " is not in bundle " + bundle.Name());

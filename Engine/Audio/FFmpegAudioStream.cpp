@@ -13,11 +13,11 @@ namespace {
 const FFmpeg::Api& ff = FFmpeg::Functions();
 }  // namespace
 
-std::unique_ptr<FFmpegAudioStream> FFmpegAudioStream::Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                                           std::string* error) {
+Result<std::unique_ptr<FFmpegAudioStream>> FFmpegAudioStream::Open(
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
     std::unique_ptr<FFmpegAudioStream> s(new FFmpegAudioStream());
     s->bytes_ = std::move(bytes);
-    if (!s->Start(error)) return nullptr;
+    if (auto started = s->Start(); !started) return Fail(started.Error());
     return s;
 }
 
@@ -35,21 +35,21 @@ void FFmpegAudioStream::Close() {
     framesRead_ = 0;
 }
 
-bool FFmpegAudioStream::Start(std::string* error) {
+Result<void> FFmpegAudioStream::Start() {
     Close();
-    input_ = MediaInput::Open(bytes_, error);
-    if (!input_) return false;
+    auto input = MediaInput::Open(bytes_);
+    if (!input) return Fail(input.Error());
+    input_ = std::move(*input);
     stream_ = input_->BestStream(MediaInput::Kind::Audio);
     if (stream_ < 0) {
-        if (error) *error = "no audio track";
-        return false;
+        return Fail("no audio track");
     }
-    codec_ = input_->OpenDecoder(stream_, error);
-    if (!codec_) return false;
+    auto codec = input_->OpenDecoder(stream_);
+    if (!codec) return Fail(codec.Error());
+    codec_ = *codec;
     if (codec_->sample_rate < AudioClip::kMinFrequency || codec_->sample_rate > AudioClip::kMaxFrequency ||
         codec_->ch_layout.nb_channels < 1) {
-        if (error) *error = "unsupported audio format";
-        return false;
+        return Fail("unsupported audio format");
     }
     if (codec_->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
         int n = codec_->ch_layout.nb_channels;
@@ -64,17 +64,15 @@ bool FFmpegAudioStream::Start(std::string* error) {
                                 codec_->sample_rate, 0, nullptr);
     ff.av_channel_layout_uninit(&outLayout);
     if (r < 0 || (r = ff.swr_init(swr_)) < 0) {
-        if (error) *error = "audio conversion: " + MediaInput::ErrorText(r);
-        return false;
+        return Fail("audio conversion: " + MediaInput::ErrorText(r));
     }
     frame_ = ff.av_frame_alloc();
     packet_ = ff.av_packet_alloc();
     if (!frame_ || !packet_) {
-        if (error) *error = "out of memory";
-        return false;
+        return Fail("out of memory");
     }
     estimatedFrames_ = static_cast<std::int64_t>(std::ceil(input_->Duration() * rate_));
-    return true;
+    return {};
 }
 
 bool FFmpegAudioStream::DecodeMore() {
@@ -132,7 +130,7 @@ int FFmpegAudioStream::Read(float* out, int frames) {
 
 bool FFmpegAudioStream::Seek(std::int64_t frame) {
     if (frame == framesRead_) return true;
-    if (!Start(nullptr)) return false;
+    if (!Start()) return false;
     std::vector<float> skip(4096 * std::size_t(channels_));
     while (framesRead_ < frame) {
         int want = static_cast<int>(std::min<std::int64_t>(4096, frame - framesRead_));

@@ -8,6 +8,7 @@
 
 #include "Engine/Audio/AudioStream.h"
 #include "Engine/Audio/MediaInput.h"
+#include "Engine/Core/Result.h"
 
 struct AVCodecContext;
 struct AVFrame;
@@ -18,9 +19,8 @@ namespace Engine {
 
 class FFmpegAudioStream : public AudioStream {
 public:
-    // None (with the reason) when the bytes hold no decodable audio track.
-    static std::unique_ptr<FFmpegAudioStream> Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                                   std::string* error = nullptr);
+    // Fails when the bytes hold no decodable audio track.
+    static Result<std::unique_ptr<FFmpegAudioStream>> Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
     ~FFmpegAudioStream() override;
     FFmpegAudioStream(const FFmpegAudioStream&) = delete;
     FFmpegAudioStream& operator=(const FFmpegAudioStream&) = delete;
@@ -36,7 +36,7 @@ public:
 
 private:
     FFmpegAudioStream() = default;
-    bool Start(std::string* error);
+    Result<void> Start();
     void Close();
     // Decodes the next frame into pending_; false at the end.
     bool DecodeMore();

@@ -1,10 +1,7 @@
 #include "Engine/Audio/FFmpegLibrary.h"
 
-#include <dlfcn.h>
-
-#include <mutex>
-
 #include "Engine/Core/Console.h"
+#include "Engine/IO/SharedLibrary.h"
 
 namespace Engine::FFmpeg {
 
@@ -12,15 +9,8 @@ namespace {
 
 std::string Soname(const char* base, int major) { return std::string("lib") + base + ".so." + std::to_string(major); }
 
-struct Process {
-    std::once_flag once;
-    Api api;
-    bool loaded = false;
-    std::string error;
-};
-
-Process& P() {
-    static Process p;
+SharedLibrary::Once<Api>& P() {
+    static SharedLibrary::Once<Api> p;
     return p;
 }
 
@@ -35,49 +25,23 @@ std::vector<std::string> LibraryNames() {
 
 bool LoadInto(Api& api, const std::vector<std::string>& libraries, std::string* error) {
     std::vector<void*> handles;
-    for (const std::string& name : libraries) {
-        void* h = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!h) {
-            if (error) *error = dlerror();
-            return false;
-        }
-        handles.push_back(h);
-    }
-    auto find = [&](const char* symbol) -> void* {
-        for (void* h : handles)
-            if (void* f = dlsym(h, symbol)) return f;
-        return nullptr;
-    };
-    Api found;
-    std::string missing;
-#define KORV_FFMPEG_FIND(name)                                                \
-    found.name = reinterpret_cast<decltype(found.name)>(find(#name));         \
-    if (!found.name && missing.empty()) missing = #name;
-    KORV_FFMPEG_FUNCTIONS(KORV_FFMPEG_FIND)
-#undef KORV_FFMPEG_FIND
-    if (!missing.empty()) {
-        if (error) *error = "no function " + missing + " in the FFmpeg libraries";
-        return false;
-    }
-    api = found;
-    return true;
+    if (!SharedLibrary::Open(libraries, handles, error)) return false;
+    return KORV_RESOLVE_TABLE(KORV_FFMPEG_FUNCTIONS, api, handles, error, "the FFmpeg libraries");
 }
 
 const Api* Load(std::string* error) {
-    Process& p = P();
-    std::call_once(p.once, [&p] {
-        p.loaded = LoadInto(p.api, LibraryNames(), &p.error);
-        if (p.loaded) {
-            p.api.av_log_set_level(AV_LOG_FATAL);
-        } else {
-            Console::Error("FFmpeg is not available (" + p.error +
-                           "): video and audio other than MP3 can't be played");
-        }
-    });
-    if (!p.loaded && error) *error = "FFmpeg is not available (" + p.error + ")";
-    return p.loaded ? &p.api : nullptr;
+    return P().Get(
+        [](Api& api, std::string& reason) {
+            if (LoadInto(api, LibraryNames(), &reason)) {
+                api.av_log_set_level(AV_LOG_FATAL);
+                return true;
+            }
+            Console::Error("FFmpeg is not available (" + reason + "): video and audio other than MP3 can't be played");
+            return false;
+        },
+        "FFmpeg", error);
 }
 
-const Api& Functions() { return P().api; }
+const Api& Functions() { return P().Table(); }
 
 }  // namespace Engine::FFmpeg

@@ -12,10 +12,6 @@ namespace {
 const FFmpeg::Api& ff = FFmpeg::Functions();
 constexpr int kIoBuffer = 32768;
 
-void SetError(std::string* error, const std::string& text) {
-    if (error) *error = text;
-}
-
 }  // namespace
 
 std::string MediaInput::ErrorText(int code) {
@@ -48,41 +44,32 @@ std::int64_t MediaInput::SeekTo(void* opaque, std::int64_t offset, int whence) {
     return to;
 }
 
-std::unique_ptr<MediaInput> MediaInput::Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                             std::string* error) {
-    if (!FFmpeg::Load(error)) return nullptr;
-    if (!bytes || bytes->empty()) {
-        SetError(error, "no data");
-        return nullptr;
-    }
+Result<std::unique_ptr<MediaInput>> MediaInput::Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+    if (std::string error; !FFmpeg::Load(&error)) return Fail(error);
+    if (!bytes || bytes->empty()) return Fail("no data");
     std::unique_ptr<MediaInput> in(new MediaInput());
     in->bytes_ = std::move(bytes);
     auto* buffer = static_cast<unsigned char*>(ff.av_malloc(kIoBuffer));
     if (!buffer) {
-        SetError(error, "out of memory");
-        return nullptr;
+        return Fail("out of memory");
     }
     in->io_ = ff.avio_alloc_context(buffer, kIoBuffer, 0, in.get(), ReadPacket, nullptr, SeekTo);
     if (!in->io_) {
         ff.av_free(buffer);
-        SetError(error, "out of memory");
-        return nullptr;
+        return Fail("out of memory");
     }
     AVFormatContext* format = ff.avformat_alloc_context();
     if (!format) {
-        SetError(error, "out of memory");
-        return nullptr;
+        return Fail("out of memory");
     }
     format->pb = in->io_;
     format->flags |= AVFMT_FLAG_CUSTOM_IO;
     if (int r = ff.avformat_open_input(&format, nullptr, nullptr, nullptr); r < 0) {  // frees format on failure
-        SetError(error, "not a media file (" + ErrorText(r) + ")");
-        return nullptr;
+        return Fail("not a media file (" + ErrorText(r) + ")");
     }
     in->format_ = format;
     if (int r = ff.avformat_find_stream_info(format, nullptr); r < 0) {
-        SetError(error, "unreadable media (" + ErrorText(r) + ")");
-        return nullptr;
+        return Fail("unreadable media (" + ErrorText(r) + ")");
     }
     return in;
 }
@@ -101,21 +88,18 @@ int MediaInput::BestStream(Kind kind) const {
     return r < 0 ? -1 : r;
 }
 
-AVCodecContext* MediaInput::OpenDecoder(int streamIndex, std::string* error) const {
+Result<AVCodecContext*> MediaInput::OpenDecoder(int streamIndex) const {
     if (streamIndex < 0 || streamIndex >= int(format_->nb_streams)) {
-        SetError(error, "no such stream");
-        return nullptr;
+        return Fail("no such stream");
     }
     AVCodecParameters* par = format_->streams[streamIndex]->codecpar;
     const AVCodec* codec = ff.avcodec_find_decoder(par->codec_id);
     if (!codec) {
-        SetError(error, std::string("no decoder for ") + ff.avcodec_get_name(par->codec_id));
-        return nullptr;
+        return Fail(std::string("no decoder for ") + ff.avcodec_get_name(par->codec_id));
     }
     AVCodecContext* ctx = ff.avcodec_alloc_context3(codec);
     if (!ctx) {
-        SetError(error, "out of memory");
-        return nullptr;
+        return Fail("out of memory");
     }
     int r = ff.avcodec_parameters_to_context(ctx, par);
     if (r >= 0) {
@@ -123,9 +107,8 @@ AVCodecContext* MediaInput::OpenDecoder(int streamIndex, std::string* error) con
         r = ff.avcodec_open2(ctx, codec, nullptr);
     }
     if (r < 0) {
-        SetError(error, std::string("can't open the ") + codec->name + " decoder (" + ErrorText(r) + ")");
         ff.avcodec_free_context(&ctx);
-        return nullptr;
+        return Fail(std::string("can't open the ") + codec->name + " decoder (" + ErrorText(r) + ")");
     }
     return ctx;
 }

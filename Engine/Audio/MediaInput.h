@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Result.h"
+
 struct AVFormatContext;
 struct AVIOContext;
 struct AVCodecContext;
@@ -17,9 +19,8 @@ class MediaInput {
 public:
     enum class Kind { Audio, Video };
 
-    // None (with the reason in `error`) when FFmpeg is missing or can't read the bytes as media.
-    static std::unique_ptr<MediaInput> Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                            std::string* error = nullptr);
+    // Fails when FFmpeg is missing or can't read the bytes as media.
+    static Result<std::unique_ptr<MediaInput>> Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
     ~MediaInput();
     MediaInput(const MediaInput&) = delete;
     MediaInput& operator=(const MediaInput&) = delete;
@@ -28,8 +29,8 @@ public:
     const std::shared_ptr<const std::vector<std::uint8_t>>& Bytes() const { return bytes_; }
     // The stream FFmpeg would pick for the kind, or -1.
     int BestStream(Kind kind) const;
-    // A decoder opened for the stream; none (with the reason) when there is no decoder for it.
-    AVCodecContext* OpenDecoder(int streamIndex, std::string* error = nullptr) const;
+    // A decoder opened for the stream (the caller frees it); fails when there is no decoder for it.
+    Result<AVCodecContext*> OpenDecoder(int streamIndex) const;
     // Reads packets until one of the stream is sent to the decoder (a damaged packet is skipped);
     // at the end of the input sends the flush packet and returns false.
     bool SendNextPacket(AVCodecContext* codec, int streamIndex, AVPacket* packet) const;

@@ -55,10 +55,6 @@ void InitLibrary() {
     std::call_once(once, [] { mpg123_init(); });
 }
 
-void SetError(std::string* error, const std::string& text) {
-    if (error) *error = text;
-}
-
 }  // namespace
 
 namespace {
@@ -79,42 +75,35 @@ std::size_t Id3Size(const std::uint8_t* d, std::size_t size) {
 
 }  // namespace
 
-std::unique_ptr<Mp3Decoder> Mp3Decoder::OpenFile(const std::string& path, std::string* error) {
+Result<std::unique_ptr<Mp3Decoder>> Mp3Decoder::OpenFile(const std::string& path) {
     auto source = std::make_unique<Source>();
     source->file = std::fopen(path.c_str(), "rb");
     if (!source->file) {
-        SetError(error, "can't open " + path + ": " + std::strerror(errno));
-        return nullptr;
+        return Fail("can't open " + path + ": " + std::strerror(errno));
     }
-    return Open(std::move(source), error);
+    return Open(std::move(source));
 }
 
-std::unique_ptr<Mp3Decoder> Mp3Decoder::OpenMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                                   std::string* error) {
+Result<std::unique_ptr<Mp3Decoder>> Mp3Decoder::OpenMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
     if (!bytes) {
-        SetError(error, "no data");
-        return nullptr;
+        return Fail("no data");
     }
     auto source = std::make_unique<Source>();
     source->bytes = std::move(bytes);
-    return Open(std::move(source), error);
+    return Open(std::move(source));
 }
 
-std::unique_ptr<Mp3Decoder> Mp3Decoder::Open(std::unique_ptr<Source> source, std::string* error) {
+Result<std::unique_ptr<Mp3Decoder>> Mp3Decoder::Open(std::unique_ptr<Source> source) {
     InitLibrary();
     int err = MPG123_OK;
     mpg123_handle* mh = mpg123_new(nullptr, &err);
     if (!mh) {
-        SetError(error, std::string("MP3 decoder: ") + mpg123_plain_strerror(err));
-        return nullptr;
+        return Fail(std::string("MP3 decoder: ") + mpg123_plain_strerror(err));
     }
     std::unique_ptr<Mp3Decoder> d(new Mp3Decoder());
     d->handle_ = mh;
     d->source_ = std::move(source);
-    auto fail = [&](const std::string& what) {
-        SetError(error, what + ": " + mpg123_strerror(mh));
-        return nullptr;
-    };
+    auto fail = [&](const std::string& what) { return Fail(what + ": " + mpg123_strerror(mh)); };
     // The decoder would hunt for a frame anywhere in any data: the start must look like MP3.
     {
         std::uint8_t head[10] = {};
@@ -124,8 +113,7 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::Open(std::unique_ptr<Source> source, std
         bool mp3 = SeekSource(d->source_.get(), off_t(at), SEEK_SET) == off_t(at) &&
                    ReadSource(d->source_.get(), frame, sizeof frame) == 4 && IsFrameHeader(frame);
         if (!mp3 || SeekSource(d->source_.get(), 0, SEEK_SET) != 0) {
-            SetError(error, "not MP3 data");
-            return nullptr;
+            return Fail("not MP3 data");
         }
     }
     mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
@@ -140,8 +128,7 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::Open(std::unique_ptr<Source> source, std
     int channels = 0, encoding = 0;
     if (mpg123_getformat(mh, &rate, &channels, &encoding) != MPG123_OK) return fail("not MP3 data");
     if (encoding != MPG123_ENC_FLOAT_32 || channels < 1 || channels > 2 || rate <= 0) {
-        SetError(error, "unsupported MP3 format");
-        return nullptr;
+        return Fail("unsupported MP3 format");
     }
     // Keep the format of the first frame for the whole stream.
     mpg123_format_none(mh);
@@ -149,8 +136,7 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::Open(std::unique_ptr<Source> source, std
     if (mpg123_scan(mh) != MPG123_OK) return fail("MP3 scan");
     off_t length = mpg123_length(mh);
     if (length <= 0) {
-        SetError(error, "MP3 data without audio frames");
-        return nullptr;
+        return Fail("MP3 data without audio frames");
     }
     d->channels_ = channels;
     d->rate_ = int(rate);

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "Engine/Audio/AudioStream.h"
+#include "Engine/Core/Result.h"
 
 namespace Engine {
 
 class Mp3Decoder : public AudioStream {
 public:
-    // None (with the reason in `error`) when the data is not MP3 audio: it must start with an MPEG
-    // audio frame, at once or after an ID3 tag.
-    static std::unique_ptr<Mp3Decoder> OpenFile(const std::string& path, std::string* error = nullptr);
-    static std::unique_ptr<Mp3Decoder> OpenMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                                  std::string* error = nullptr);
+    // Fails when the data is not MP3 audio: it must start with an MPEG audio frame, at once or after
+    // an ID3 tag.
+    static Result<std::unique_ptr<Mp3Decoder>> OpenFile(const std::string& path);
+    static Result<std::unique_ptr<Mp3Decoder>> OpenMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
 
     ~Mp3Decoder() override;
     Mp3Decoder(const Mp3Decoder&) = delete;
@@ -41,7 +41,7 @@ public:
 
 private:
     Mp3Decoder() = default;
-    static std::unique_ptr<Mp3Decoder> Open(std::unique_ptr<Source> source, std::string* error);
+    static Result<std::unique_ptr<Mp3Decoder>> Open(std::unique_ptr<Source> source);
 
     std::unique_ptr<Source> source_;
     void* handle_ = nullptr;  // mpg123_handle

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "Engine/Core/ResetRegistry.h"
+
 namespace Engine {
 namespace {
 
@@ -22,6 +24,8 @@ AppState& A() {
     static AppState s;
     return s;
 }
+
+const ResetEntry kReset{"Application", ResetRank::kServices + 2, &Application::Reset};
 
 }  // namespace
 

@@ -37,4 +37,9 @@ constexpr bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// `s` begins with `prefix` once A-Z count as a-z.
+constexpr bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && EqualsIgnoringCase(s.substr(0, prefix.size()), prefix);
+}
+
 }  // namespace Engine::Ascii

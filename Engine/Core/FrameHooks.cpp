@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "Engine/Core/ResetRegistry.h"
+
 namespace Engine {
 namespace {
 
@@ -27,6 +29,8 @@ HooksState& H() {
     static HooksState s;
     return s;
 }
+
+const ResetEntry kReset{"FrameHooks", ResetRank::kHooks, &FrameHooks::Clear};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Screen.h"
 
 namespace Engine {
@@ -62,6 +63,8 @@ std::vector<char32_t> Decode(const std::string& s) {
     }
     return out;
 }
+
+const ResetEntry kReset{"Input", ResetRank::kServices, &Input::Reset};
 
 }  // namespace
 

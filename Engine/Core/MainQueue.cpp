@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Core/Console.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Time.h"
 
 namespace Engine {
@@ -69,6 +70,8 @@ MainQueue::TimerId Add(double delaySeconds, bool scaled, std::function<void()> f
     q.timers.emplace(id, std::move(t));
     return id;
 }
+
+const ResetEntry kReset{"MainQueue", ResetRank::kQueue, &MainQueue::Clear};
 
 }  // namespace
 

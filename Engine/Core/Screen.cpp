@@ -1,5 +1,7 @@
 #include "Engine/Core/Screen.h"
 
+#include "Engine/Core/ResetRegistry.h"
+
 namespace Engine {
 namespace {
 
@@ -15,6 +17,8 @@ ScreenState& S() {
     static ScreenState s;
     return s;
 }
+
+const ResetEntry kReset{"Screen", ResetRank::kServices + 3, &Screen::Reset};
 
 }  // namespace
 

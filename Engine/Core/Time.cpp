@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 
+#include "Engine/Core/ResetRegistry.h"
+
 namespace Engine {
 namespace {
 
@@ -27,6 +29,8 @@ TimeState& S() {
     static TimeState s;
     return s;
 }
+
+const ResetEntry kReset{"Time", ResetRank::kServices + 1, &Time::Reset};
 
 }  // namespace
 

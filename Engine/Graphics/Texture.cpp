@@ -91,35 +91,30 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color32 fill) {
 
 std::shared_ptr<Texture> Texture::Blank() { return Create(1, 1, Color32{255, 255, 255, 255}); }
 
-std::shared_ptr<Texture> Texture::Decode(const void* data, std::size_t size, std::string* error,
-                                         const DecodeLimits& limits) {
+Result<std::shared_ptr<Texture>> Texture::Decode(const void* data, std::size_t size, const DecodeLimits& limits) {
     auto texture = std::make_shared<Texture>();
-    if (!texture->LoadImage(data, size, error, limits)) return nullptr;
+    if (auto loaded = texture->LoadImage(data, size, limits); !loaded) return Fail(loaded.Error());
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes, std::string* error,
-                                         const DecodeLimits& limits) {
-    return Decode(bytes.data(), bytes.size(), error, limits);
+Result<std::shared_ptr<Texture>> Texture::Decode(const std::vector<std::uint8_t>& bytes, const DecodeLimits& limits) {
+    return Decode(bytes.data(), bytes.size(), limits);
 }
 
 std::shared_ptr<Texture> Texture::FromBundle(AssetBundle& bundle, const std::string& assetPath) {
     auto texture = bundle.LoadAsset<Texture>(assetPath, [&](const std::vector<std::uint8_t>& bytes) {
-        std::string error;
-        auto t = Decode(bytes, &error);
-        if (!t) Console::Error(fmt::format("Texture: cannot decode {0}: {1}", assetPath, error));
-        return t;
+        auto t = Decode(bytes);
+        if (t) return std::move(*t);
+        Console::Error(fmt::format("Texture: cannot decode {0}: {1}", assetPath, t.Error()));
+        return std::shared_ptr<Texture>();
     });
     if (!texture && !bundle.Has(assetPath))
         Console::Error(fmt::format("Texture: {0} is not in {1}", assetPath, bundle.Name()));
     return texture;
 }
 
-bool Texture::LoadImage(const void* data, std::size_t size, std::string* error, const DecodeLimits& limits) {
-    auto fail = [&](std::string why) {
-        if (error) *error = std::move(why);
-        return false;
-    };
+Result<void> Texture::LoadImage(const void* data, std::size_t size, const DecodeLimits& limits) {
+    auto fail = [](std::string why) { return Fail(std::move(why)); };
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     if (!bytes || (!IsPng(bytes, size) && !IsJpeg(bytes, size))) return fail("not a PNG or JPEG image");
     if (size > static_cast<std::size_t>(INT_MAX)) return fail("image file too large");
@@ -132,7 +127,7 @@ bool Texture::LoadImage(const void* data, std::size_t size, std::string* error, 
     height_ = image.height;
     pixels_ = std::move(image.pixels);
     Changed();
-    return true;
+    return {};
 }
 
 Color32 Texture::GetPixel(int x, int y) const {

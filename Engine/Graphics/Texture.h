@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Result.h"
 #include "Engine/Graphics/Color32.h"
 #include "Engine/IO/AssetBundle.h"
 
@@ -37,17 +38,16 @@ public:
     static std::shared_ptr<Texture> Create(int width, int height, Color32 fill = Color32{});
     // A new 1 x 1 opaque white texture.
     static std::shared_ptr<Texture> Blank();
-    // None when the bytes are not a PNG or JPEG image within the limits; `error` says why.
-    static std::shared_ptr<Texture> Decode(const void* data, std::size_t size, std::string* error = nullptr,
-                                           const DecodeLimits& limits = {});
-    static std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr,
-                                           const DecodeLimits& limits = {});
+    // Fails when the bytes are not a PNG or JPEG image within the limits.
+    static Result<std::shared_ptr<Texture>> Decode(const void* data, std::size_t size, const DecodeLimits& limits = {});
+    static Result<std::shared_ptr<Texture>> Decode(const std::vector<std::uint8_t>& bytes,
+                                                   const DecodeLimits& limits = {});
     // The texture of a bundle entry, one object per path; none (and an error line) when the entry
     // is missing or not an image.
     static std::shared_ptr<Texture> FromBundle(AssetBundle& bundle, const std::string& assetPath);
 
-    // Replaces size and pixels with the decoded image; false (texture unchanged) on failure.
-    bool LoadImage(const void* data, std::size_t size, std::string* error = nullptr, const DecodeLimits& limits = {});
+    // Replaces size and pixels with the decoded image; on failure the texture is unchanged.
+    Result<void> LoadImage(const void* data, std::size_t size, const DecodeLimits& limits = {});
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Console.h"
 #include "Engine/Core/Json.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/IO/Files.h"
 
 namespace Engine {
@@ -66,6 +67,16 @@ Json Get(const std::string& key) {
     auto it = values.find(key);
     return it == values.end() ? Json() : *it;
 }
+
+// Forgets the loaded values: the next use reads the file again (every change is already written).
+void Forget() {
+    auto& s = GetStore();
+    std::lock_guard lock(s.mutex);
+    s.loadedFrom.clear();
+    s.values = Json::object();
+}
+
+const ResetEntry kReset{"Preferences", ResetRank::kServices + 4, &Forget};
 
 }  // namespace
 

@@ -1,22 +1,13 @@
 #include "Engine/IO/SdlLibrary.h"
 
-#include <mutex>
-
 #include "Engine/Core/Console.h"
 #include "Engine/IO/SharedLibrary.h"
 
 namespace Engine::Sdl {
 namespace {
 
-struct Process {
-    std::once_flag once;
-    Api api;
-    bool loaded = false;
-    std::string error;
-};
-
-Process& P() {
-    static Process p;
+SharedLibrary::Once<Api>& P() {
+    static SharedLibrary::Once<Api> p;
     return p;
 }
 
@@ -31,15 +22,15 @@ bool LoadInto(Api& api, const std::vector<std::string>& libraries, std::string* 
 }
 
 const Api* Load(std::string* error) {
-    Process& p = P();
-    std::call_once(p.once, [&p] {
-        p.loaded = LoadInto(p.api, LibraryNames(), &p.error);
-        if (!p.loaded) Console::Error("SDL2 is not available (" + p.error + "): no window, events or sound");
-    });
-    if (!p.loaded && error) *error = "SDL2 is not available (" + p.error + ")";
-    return p.loaded ? &p.api : nullptr;
+    return P().Get(
+        [](Api& api, std::string& reason) {
+            if (LoadInto(api, LibraryNames(), &reason)) return true;
+            Console::Error("SDL2 is not available (" + reason + "): no window, events or sound");
+            return false;
+        },
+        "SDL2", error);
 }
 
-const Api& Functions() { return P().api; }
+const Api& Functions() { return P().Table(); }
 
 }  // namespace Engine::Sdl

@@ -1,7 +1,5 @@
 #include "Engine/IO/SecretLibrary.h"
 
-#include <mutex>
-
 #include "Engine/Core/Console.h"
 #include "Engine/IO/SharedLibrary.h"
 
@@ -16,16 +14,14 @@ bool LoadInto(Api& api, const std::vector<std::string>& libraries, std::string* 
 }
 
 const Api* Load() {
-    static std::once_flag once;
-    static Api api;
-    static bool loaded = false;
-    std::call_once(once, [] {
-        std::string error;
-        loaded = LoadInto(api, LibraryNames(), &error);
-        if (!loaded)
-            Console::Warning("Keyring: libsecret is not available (" + error + "): the credential key stays in its file");
-    });
-    return loaded ? &api : nullptr;
+    static SharedLibrary::Once<Api> p;
+    return p.Get(
+        [](Api& api, std::string& reason) {
+            if (LoadInto(api, LibraryNames(), &reason)) return true;
+            Console::Warning("Keyring: libsecret is not available (" + reason + "): the credential key stays in its file");
+            return false;
+        },
+        "libsecret", nullptr);
 }
 
 }  // namespace Engine::Secret

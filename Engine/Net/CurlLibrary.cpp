@@ -1,22 +1,13 @@
 #include "Engine/Net/CurlLibrary.h"
 
-#include <mutex>
-
 #include "Engine/Core/Console.h"
 #include "Engine/IO/SharedLibrary.h"
 
 namespace Engine::Curl {
 namespace {
 
-struct Process {
-    std::once_flag once;
-    Api api;
-    bool loaded = false;
-    std::string error;
-};
-
-Process& P() {
-    static Process p;
+SharedLibrary::Once<Api>& P() {
+    static SharedLibrary::Once<Api> p;
     return p;
 }
 
@@ -32,16 +23,16 @@ bool LoadInto(Api& api, const std::vector<std::string>& libraries, std::string* 
 }
 
 const Api* Load(std::string* error) {
-    Process& p = P();
-    std::call_once(p.once, [&p] {
-        p.loaded = LoadInto(p.api, LibraryNames(), &p.error) && p.api.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        if (!p.loaded && p.error.empty()) p.error = "curl_global_init failed";
-        if (!p.loaded) Console::Error("libcurl is not available (" + p.error + "): network requests fail");
-    });
-    if (!p.loaded && error) *error = "libcurl is not available (" + p.error + ")";
-    return p.loaded ? &p.api : nullptr;
+    return P().Get(
+        [](Api& api, std::string& reason) {
+            bool loaded = LoadInto(api, LibraryNames(), &reason) && api.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+            if (!loaded && reason.empty()) reason = "curl_global_init failed";
+            if (!loaded) Console::Error("libcurl is not available (" + reason + "): network requests fail");
+            return loaded;
+        },
+        "libcurl", error);
 }
 
-const Api& Functions() { return P().api; }
+const Api& Functions() { return P().Table(); }
 
 }  // namespace Engine::Curl

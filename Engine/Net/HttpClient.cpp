@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/FrameHooks.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Net/CurlLibrary.h"
 #include "Engine/Net/HttpRequest.h"
 
@@ -21,6 +22,8 @@ ClientState& C() {
     static auto* c = new ClientState();  // lives to the end of the process, past static destructors
     return *c;
 }
+
+const ResetEntry kReset{"HttpClient", ResetRank::kNetwork, &HttpClient::AbortAll};
 
 }  // namespace
 

@@ -20,13 +20,9 @@ bool ParseScreen(const std::string& text, int& w, int& h) {
 
 }  // namespace
 
-CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
-    CommandLineResult r;
-    auto fail = [&](std::string message) {
-        r.ok = false;
-        r.error = std::move(message);
-        return r;
-    };
+Result<CommandLineOptions> CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLineOptions o;
+    auto fail = [](std::string message) { return Fail(std::move(message)); };
     for (std::size_t i = 0; i < args.size(); i++) {
         std::string arg = args[i];
         std::string value;
@@ -49,39 +45,39 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
 
         if (arg == "--help" || arg == "-h") {
             if (!flag()) return fail(arg + " takes no value");
-            r.options.help = true;
+            o.help = true;
         } else if (arg == "--headless") {
             if (!flag()) return fail("--headless takes no value");
-            r.options.headless = true;
+            o.headless = true;
         } else if (arg == "--content-dir" || arg == "--data-dir" || arg == "--script" || arg == "--log" ||
                    arg == "--browser-log" || arg == "--webview-log") {
             if (!takeValue() || value.empty()) return fail(arg + " needs a path");
-            if (arg == "--content-dir") r.options.contentDir = value;
-            else if (arg == "--data-dir") r.options.dataDir = value;
-            else if (arg == "--script") r.options.script = value;
-            else if (arg == "--log") r.options.log = value;
-            else if (arg == "--browser-log") r.options.browserLog = value;
-            else r.options.webviewLog = value;
+            if (arg == "--content-dir") o.contentDir = value;
+            else if (arg == "--data-dir") o.dataDir = value;
+            else if (arg == "--script") o.script = value;
+            else if (arg == "--log") o.log = value;
+            else if (arg == "--browser-log") o.browserLog = value;
+            else o.webviewLog = value;
         } else if (arg == "--screen") {
             if (!takeValue()) return fail("--screen needs WxH");
-            if (!ParseScreen(value, r.options.screenWidth, r.options.screenHeight))
+            if (!ParseScreen(value, o.screenWidth, o.screenHeight))
                 return fail("--screen needs WxH with sizes from 1 to 16384, not '" + value + "'");
         } else if (arg == "--fixed-step") {
             if (!takeValue()) return fail("--fixed-step needs milliseconds");
             auto ms = Invariant::ParseDouble(value);
             if (!ms || !std::isfinite(*ms) || *ms <= 0 || *ms > 60000)
                 return fail("--fixed-step needs milliseconds above 0 (at most 60000), not '" + value + "'");
-            r.options.fixedStepMs = *ms;
+            o.fixedStepMs = *ms;
         } else if (arg == "--seconds") {
             if (!takeValue()) return fail("--seconds needs a number");
             auto s = Invariant::ParseDouble(value);
             if (!s || !std::isfinite(*s) || *s < 0) return fail("--seconds needs a number of 0 or more, not '" + value + "'");
-            r.options.seconds = *s;
+            o.seconds = *s;
         } else {
             return fail("unknown option '" + args[i] + "'");
         }
     }
-    return r;
+    return o;
 }
 
 std::string CommandLine::Usage(const std::string& program) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Result.h"
+
 namespace Engine {
 
 struct CommandLineOptions {
@@ -20,16 +22,11 @@ struct CommandLineOptions {
     bool help = false;
 };
 
-struct CommandLineResult {
-    bool ok = true;
-    std::string error;  // when not ok
-    CommandLineOptions options;
-};
-
 class CommandLine {
 public:
-    // Arguments after the program name. Both "--opt value" and "--opt=value".
-    static CommandLineResult Parse(const std::vector<std::string>& args);
+    // Arguments after the program name. Both "--opt value" and "--opt=value". Fails with the
+    // reason for an unknown option or a bad value.
+    static Result<CommandLineOptions> Parse(const std::vector<std::string>& args);
     static std::string Usage(const std::string& program);
 };
 

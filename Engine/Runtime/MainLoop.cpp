@@ -11,6 +11,7 @@
 #include "Engine/Core/FrameHooks.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/IO/Files.h"
@@ -18,7 +19,6 @@
 #include "Engine/Runtime/SdlEvents.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/Tween/TweenManager.h"
 #include "Engine/UI/WebView.h"
 
 namespace Engine {
@@ -37,18 +37,6 @@ extern "C" void OnSignal(int sig) {
         return;
     }
     gSignalQuit = true;
-}
-
-// Puts every engine service back to its starting state, so a program can run again in one process.
-void ResetEngine() {
-    SceneManager::Reset();
-    MainQueue::Clear();
-    FrameHooks::Clear();
-    TweenManager::ResetDefault();
-    Input::Reset();
-    Time::Reset();
-    Application::Reset();
-    Screen::Reset();
 }
 
 }  // namespace
@@ -114,17 +102,18 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& info) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; i++) args.emplace_back(argv[i]);
     auto parsed = CommandLine::Parse(args);
-    if (!parsed.ok) {
-        std::fprintf(stderr, "%s: %s\n%s", info.name.c_str(), parsed.error.c_str(), CommandLine::Usage(info.name).c_str());
+    if (!parsed) {
+        std::fprintf(stderr, "%s: %s\n%s", info.name.c_str(), parsed.Error().c_str(), CommandLine::Usage(info.name).c_str());
         return 2;
     }
-    const CommandLineOptions& o = parsed.options;
+    const CommandLineOptions& o = *parsed;
     if (o.help) {
         std::fputs(CommandLine::Usage(info.name).c_str(), stdout);
         return 0;
     }
 
-    ResetEngine();
+    // The engine's services only: a program's own statics are its to keep (see ResetRegistry.h).
+    ResetAll(ResetScope::Engine);
     if (!o.log.empty() && !Console::SetLogFile(o.log)) {
         std::fprintf(stderr, "%s: can't open the log file %s\n", info.name.c_str(), o.log.c_str());
         return 2;
@@ -138,12 +127,12 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& info) {
 
     std::optional<ScriptRunner> script;
     if (!o.script.empty()) {
-        std::string error;
-        script = ScriptRunner::Load(o.script, error);
-        if (!script) {
-            Console::Error(info.name + ": script " + error);
+        auto loaded = ScriptRunner::Load(o.script);
+        if (!loaded) {
+            Console::Error(info.name + ": script " + loaded.Error());
             return 2;
         }
+        script = std::move(*loaded);
     }
 
     Files::SetContentPath(!o.contentDir.empty() ? o.contentDir : info.defaultContentDir);
@@ -187,7 +176,7 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& info) {
 
     std::signal(SIGINT, oldInt);
     std::signal(SIGTERM, oldTerm);
-    ResetEngine();
+    ResetAll(ResetScope::Engine);
     return code;
 }
 

@@ -46,7 +46,8 @@ struct ProgramInfo {
     std::function<void()> install;
 };
 
-// Parses the command line, sets up the engine, loads the start scene and runs the loop.
+// Parses the command line, sets up the engine, loads the start scene and runs the loop. The engine's
+// services are reset before and after (ResetAll(ResetScope::Engine)); a program's own statics are not.
 // Exit codes: 0 after a normal quit, 1 when the start fails, 2 for a bad command line or script.
 int RunProgram(int argc, const char* const* argv, const ProgramInfo& info);
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Console.h"
 #include "Engine/Core/FrameHooks.h"
 #include "Engine/Core/Input.h"
@@ -62,8 +63,8 @@ std::string Check(const ScriptCommand& c) {
 
 }  // namespace
 
-bool ScriptRunner::Parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error) {
-    out.clear();
+Result<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string& text) {
+    std::vector<ScriptCommand> out;
     std::size_t pos = 0;
     int lineNo = 0;
     while (pos <= text.size()) {
@@ -72,12 +73,9 @@ bool ScriptRunner::Parse(const std::string& text, std::vector<ScriptCommand>& ou
         pos = end == std::string::npos ? text.size() + 1 : end + 1;
         lineNo++;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        if (Ascii::IsBlank(line, " \t")) continue;
         Json j = Json::parse(line, nullptr, false);
-        auto fail = [&](const std::string& m) {
-            error = "line " + std::to_string(lineNo) + ": " + m;
-            return false;
-        };
+        auto fail = [&](const std::string& m) { return Fail("line " + std::to_string(lineNo) + ": " + m); };
         if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
         if (!IsString(j, "do")) return fail("needs a text \"do\"");
         ScriptCommand c;
@@ -94,21 +92,15 @@ bool ScriptRunner::Parse(const std::string& text, std::vector<ScriptCommand>& ou
         out.push_back(std::move(c));
     }
     std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.atMs < b.atMs; });
-    return true;
+    return out;
 }
 
-std::optional<ScriptRunner> ScriptRunner::Load(const std::string& path, std::string& error) {
+Result<ScriptRunner> ScriptRunner::Load(const std::string& path) {
     auto text = Files::ReadText(path);
-    if (!text) {
-        error = "can't read " + path;
-        return std::nullopt;
-    }
-    std::vector<ScriptCommand> commands;
-    if (!Parse(*text, commands, error)) {
-        error = path + ": " + error;
-        return std::nullopt;
-    }
-    return ScriptRunner(std::move(commands));
+    if (!text) return Fail("can't read " + path);
+    auto commands = Parse(*text);
+    if (!commands) return Fail(path + ": " + commands.Error());
+    return ScriptRunner(std::move(*commands));
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Engine/Core/Json.h"
+#include "Engine/Core/Result.h"
 #include "Engine/Core/Vector.h"
 
 namespace Engine {
@@ -29,9 +30,11 @@ struct ScriptCommand {
 
 class ScriptRunner {
 public:
-    // Blank lines are skipped. False with `error` ("line N: ...") for a line that is not a command.
-    static bool Parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error);
-    static std::optional<ScriptRunner> Load(const std::string& path, std::string& error);
+    // The commands in time order; blank lines are skipped. Fails ("line N: ...") at a line that is
+    // not a command.
+    static Result<std::vector<ScriptCommand>> Parse(const std::string& text);
+    // Fails ("PATH: line N: ...") when the file can't be read or parsed.
+    static Result<ScriptRunner> Load(const std::string& path);
 
     explicit ScriptRunner(std::vector<ScriptCommand> commands);
 

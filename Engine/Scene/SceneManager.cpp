@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Console.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Scene/Object.h"
@@ -44,6 +45,8 @@ std::shared_ptr<Scene> ReadScene(const std::string& name) {
     }
     return SceneFile::Parse(name, *text);
 }
+
+const ResetEntry kReset{"SceneManager", ResetRank::kScenes, &SceneManager::Reset};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "Engine/Core/FrameHooks.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Tween/TweenManager.h"
 
@@ -11,6 +12,8 @@ void HookIntoFrames(TweenManager& manager) {
     if (gFrameHook) FrameHooks::Remove(gFrameHook);
     gFrameHook = FrameHooks::Add(FramePhase::Tween, [&manager] { manager.Update(Time::DeltaTime()); });
 }
+
+const ResetEntry kReset{"TweenManager", ResetRank::kTweens, &TweenManager::ResetDefault};
 
 }  // namespace
 

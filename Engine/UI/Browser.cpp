@@ -15,16 +15,10 @@ extern char** environ;
 
 namespace Engine::UI {
 
-namespace {
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && Ascii::EqualsIgnoringCase(s.substr(0, prefix.size()), prefix);
-}
-}  // namespace
-
 bool Browser::IsOpenable(const std::string& url) {
     std::size_t rest = 0;
-    if (StartsWithNoCase(url, "https://")) rest = 8;
-    else if (StartsWithNoCase(url, "http://")) rest = 7;
+    if (Ascii::StartsWithIgnoringCase(url, "https://")) rest = 8;
+    else if (Ascii::StartsWithIgnoringCase(url, "http://")) rest = 7;
     else return false;
     for (unsigned char c : url) {
         if (c <= 0x20 || c == 0x7f) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Input.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/EventHandlers.h"
 #include "Engine/UI/Graphic.h"
@@ -131,6 +132,8 @@ void Drag(PointerEventData& e) {
     }
     EventSystem::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(e); });
 }
+
+const ResetEntry kReset{"EventSystem", ResetRank::kUi + 1, &EventSystem::Reset};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Text/FontTable.h"
 #include "Engine/Text/TextLayout.h"
@@ -43,6 +44,8 @@ void Quad(Renderer& r, const TextureSource* tex, float x, float y, float w, floa
     std::vector<RenderVertex> v{{x, y, 0, 0, c}, {x + w, y, 1, 0, c}, {x + w, y + h, 1, 1, c}, {x, y + h, 0, 1, c}};
     r.DrawTriangles(tex, v, {0, 1, 2, 0, 2, 3});
 }
+
+const ResetEntry kReset{"Gui", ResetRank::kUi + 2, &Gui::Clear};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "Engine/Core/Console.h"
 #include "Engine/Core/FrameHooks.h"
 #include "Engine/Core/Redraw.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/EventSystem.h"
@@ -51,6 +52,8 @@ void DrawIfChanged(Renderer& r) {
     s.presented = true;
     s.presentedSignature = s.record.Signature();
 }
+
+const ResetEntry kReset{"UISystem", ResetRank::kUi, &UISystem::Shutdown};
 
 }  // namespace
 

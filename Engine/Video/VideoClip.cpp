@@ -11,30 +11,24 @@ namespace {
 const FFmpeg::Api& ff = FFmpeg::Functions();
 }  // namespace
 
-std::shared_ptr<VideoClip> VideoClip::FromBytes(std::vector<std::uint8_t> bytes, const std::string& name,
-                                                std::string* error) {
+Result<std::shared_ptr<VideoClip>> VideoClip::FromBytes(std::vector<std::uint8_t> bytes, const std::string& name) {
     auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
-    auto input = MediaInput::Open(shared, error);
-    if (!input) return nullptr;
+    auto opened = MediaInput::Open(shared);
+    if (!opened) return Fail(opened.Error());
+    const auto& input = *opened;
     int index = input->BestStream(MediaInput::Kind::Video);
     if (index < 0) {
-        if (error) *error = "no video track";
-        return nullptr;
+        return Fail("no video track");
     }
     const AVStream* stream = input->Format()->streams[index];
     const AVCodecParameters* par = stream->codecpar;
     if (par->width <= 0 || par->height <= 0 || par->width > kMaxSide || par->height > kMaxSide) {
-        if (error) *error = "unsupported picture size " + std::to_string(par->width) + "x" + std::to_string(par->height);
-        return nullptr;
+        return Fail("unsupported picture size " + std::to_string(par->width) + "x" + std::to_string(par->height));
     }
     // The decoder must exist; the player opens its own.
-    std::string decoderError;
-    AVCodecContext* probe = input->OpenDecoder(index, &decoderError);
-    if (!probe) {
-        if (error) *error = decoderError;
-        return nullptr;
-    }
-    ff.avcodec_free_context(&probe);
+    auto probe = input->OpenDecoder(index);
+    if (!probe) return Fail(probe.Error());
+    ff.avcodec_free_context(&*probe);
 
     std::shared_ptr<VideoClip> clip(new VideoClip());
     clip->name_ = name;
@@ -50,8 +44,8 @@ std::shared_ptr<VideoClip> VideoClip::FromBytes(std::vector<std::uint8_t> bytes,
 
 std::shared_ptr<VideoClip> VideoClip::FromBundle(AssetBundle& bundle, const std::string& assetPath) {
     return LoadBundleMedia<VideoClip>(bundle, assetPath, "Video clip",
-                                      [&](const std::vector<std::uint8_t>& bytes, std::string* error) {
-                                          return FromBytes(bytes, assetPath, error);
+                                      [&](const std::vector<std::uint8_t>& bytes) {
+                                          return FromBytes(bytes, assetPath);
                                       });
 }
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Result.h"
 #include "Engine/IO/AssetBundle.h"
 
 namespace Engine {
 
 class VideoClip : public BundleAsset {
 public:
-    // None (with the reason) when the bytes hold no decodable video track.
-    static std::shared_ptr<VideoClip> FromBytes(std::vector<std::uint8_t> bytes, const std::string& name,
-                                                std::string* error = nullptr);
+    // Fails when the bytes hold no decodable video track.
+    static Result<std::shared_ptr<VideoClip>> FromBytes(std::vector<std::uint8_t> bytes, const std::string& name);
     // The clip of a bundle entry, one object per path; none (and an error line) when the entry is
     // missing or not a video.
     static std::shared_ptr<VideoClip> FromBundle(AssetBundle& bundle, const std::string& assetPath);

@@ -12,19 +12,19 @@ namespace {
 const FFmpeg::Api& ff = FFmpeg::Functions();
 }  // namespace
 
-std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                                 std::string* error) {
+Result<std::unique_ptr<VideoDecoder>> VideoDecoder::Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+    auto input = MediaInput::Open(std::move(bytes));
+    if (!input) return Fail(input.Error());
     std::unique_ptr<VideoDecoder> d(new VideoDecoder());
-    d->input_ = MediaInput::Open(std::move(bytes), error);
-    if (!d->input_) return nullptr;
+    d->input_ = std::move(*input);
     d->stream_ = d->input_->BestStream(MediaInput::Kind::Video);
     if (d->stream_ < 0) {
-        if (error) *error = "no video track";
-        return nullptr;
+        return Fail("no video track");
     }
     const AVStream* stream = d->input_->Format()->streams[d->stream_];
-    d->codec_ = d->input_->OpenDecoder(d->stream_, error);
-    if (!d->codec_) return nullptr;
+    auto codec = d->input_->OpenDecoder(d->stream_);
+    if (!codec) return Fail(codec.Error());
+    d->codec_ = *codec;
     d->timeBase_ = av_q2d(stream->time_base);
     d->startPts_ = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
     AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
@@ -33,8 +33,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::shared_ptr<const std::vect
     d->current_ = ff.av_frame_alloc();
     d->packet_ = ff.av_packet_alloc();
     if (!d->pending_ || !d->current_ || !d->packet_) {
-        if (error) *error = "out of memory";
-        return nullptr;
+        return Fail("out of memory");
     }
     return d;
 }

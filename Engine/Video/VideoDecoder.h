@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Audio/MediaInput.h"
+#include "Engine/Core/Result.h"
 #include "Engine/Graphics/Texture.h"
 
 struct AVCodecContext;
@@ -18,9 +19,8 @@ namespace Engine {
 
 class VideoDecoder {
 public:
-    // None (with the reason) when the bytes hold no decodable video track.
-    static std::unique_ptr<VideoDecoder> Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                              std::string* error = nullptr);
+    // Fails when the bytes hold no decodable video track.
+    static Result<std::unique_ptr<VideoDecoder>> Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;

@@ -40,19 +40,20 @@ void VideoPlayer::SetClip(std::shared_ptr<VideoClip> clip) {
 bool VideoPlayer::Open() {
     auto bytes = clip_ ? clip_->Bytes() : nullptr;
     if (!bytes) return false;
-    std::string error;
-    decoder_ = VideoDecoder::Open(bytes, &error);
-    if (!decoder_) {
-        Console::Error("Video " + clip_->Name() + ": " + error);
+    auto decoder = VideoDecoder::Open(bytes);
+    if (!decoder) {
+        decoder_.reset();
+        Console::Error("Video " + clip_->Name() + ": " + decoder.Error());
         return false;
     }
+    decoder_ = std::move(*decoder);
     if (!voice_ && clip_->HasAudio()) {
-        if (auto track = AudioDecoder::StreamTrack(bytes, clip_->Name(), &error)) {
+        if (auto track = AudioDecoder::StreamTrack(bytes, clip_->Name())) {
             voice_ = AudioDevice::Mixer().CreateVoice();
-            voice_->SetClip(track);
+            voice_->SetClip(*track);
             voice_->SetVolume(volume_);
         } else {
-            Console::Warning("Video " + clip_->Name() + " plays without sound: " + error);
+            Console::Warning("Video " + clip_->Name() + " plays without sound: " + track.Error());
         }
     }
     return true;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <chrono>
 #include <exception>
 #include <memory>
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Async.h"
 #include "Engine/Core/Console.h"
 #include "Engine/IO/Credentials.h"
@@ -20,11 +20,7 @@
 namespace Render::Apis {
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
+using Engine::Ascii::Lower;
 
 // The host of an absolute URL's authority (brackets kept for IPv6), lower-cased.
 std::string HostOf(std::string_view rest) {
@@ -57,9 +53,8 @@ Engine::Json ParseBounded(const std::string& text) {
 }  // namespace
 
 bool IsAllowedEndpoint(std::string_view url) {
-    const std::string lower = Lower(url.substr(0, std::min<std::size_t>(url.size(), 8)));
-    if (lower.rfind("https://", 0) == 0) return !HostOf(url.substr(8)).empty();
-    if (lower.rfind("http://", 0) != 0) return false;
+    if (Engine::Ascii::StartsWithIgnoringCase(url, "https://")) return !HostOf(url.substr(8)).empty();
+    if (!Engine::Ascii::StartsWithIgnoringCase(url, "http://")) return false;
     const std::string host = HostOf(url.substr(7));
     return host == "127.0.0.1" || host == "[::1]" || host == "localhost";
 }

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/IO/Credentials.h"
 #include "Engine/IO/Preferences.h"
 #include "Render/Apis/ApiSettings.h"
@@ -18,6 +19,7 @@ std::string Request::defaultGraphqlUrl;
 std::vector<std::string> Request::urls;
 
 namespace {
+const Engine::ResetEntry kReset{"Apis", Engine::ResetRank::kProgramState, &Request::Reset};
 
 bool settingsLoaded = false;
 

@@ -9,6 +9,7 @@
 #include "Engine/Core/Console.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/IO/AssetBundle.h"
@@ -25,6 +26,7 @@
 #include "Render/Structs/Constants.h"
 #include "Render/Utils/LogLog.h"
 #include "Render/Utils/Number.h"
+#include "Render/Utils/Stage.h"
 #include "Render/Utils/JSON.h"
 #include "Render/View/LoadingView/LoadingCycle.h"
 #include "Render/View/Popup/PopupSigninSignup.h"
@@ -43,6 +45,17 @@ OptStr App::env;
 bool App::preventQuickPlay = false;
 
 namespace {
+const Engine::ResetEntry kReset{"App", Engine::ResetRank::kProgramState, [] {
+    App::config = {};
+    App::_cacheComp.clear();
+    App::audios.clear();
+    App::storeId = 0;
+    App::storeGamePackType.reset();
+    App::platform.clear();
+    App::currentSceneUuid.clear();
+    App::env.reset();
+    App::preventQuickPlay = false;
+}};
 
 constexpr const char* kGameJson = "Assets/AssetBundleResources/game.json";
 
@@ -439,19 +452,15 @@ void App::Update() {
     for (std::size_t i = 0; i < audios.size(); ++i)
         if (auto audio = audios[i]) audio->Update();
 
+    // An update that fails, now or after a wait, is an error line; the frame's other updates run.
     for (std::size_t i = 0; i < plugins.size(); ++i)
-        if (auto p = plugins[i]) ReportFailure(p->Update()).Detach();
+        if (auto p = plugins[i]) ReportFailure(p->GetId(), p->Update());
     for (std::size_t i = 0; i < scenes.size(); ++i)
-        if (auto s = scenes[i]) ReportFailure(s->Update()).Detach();
+        if (auto s = scenes[i]) ReportFailure(s->GetId(), s->Update());
 }
 
-Engine::Task<void> App::ReportFailure(Engine::Task<void> update) {
-    // An update that fails, now or after a wait, is an error line; the frame's other updates run.
-    try {
-        co_await update;
-    } catch (const std::exception& e) {
-        Engine::Console::Error(e.what());
-    }
+void App::ReportFailure(const std::string& id, Engine::Task<void> update) {
+    RunStageAsync(StageFailed(id + " Update"), std::move(update), kOnConsole).Detach();
 }
 
 void App::BeginLongPress() {

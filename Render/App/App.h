@@ -153,7 +153,8 @@ private:
     // it does when the chain already played that scene or runs too deep, so a story whose scenes
     // move to each other without delay loops frame by frame instead of on one call stack.
     bool DeferMove(const DispatchArgs& args, const Game::Scene& target);
-    static Engine::Task<void> ReportFailure(Engine::Task<void> update);
+    // Awaits a scene or plugin update apart; its failure is an error line.
+    static void ReportFailure(const std::string& id, Engine::Task<void> update);
 
     bool destroyed_ = false;
     int dispatchDepth_ = 0;                  // nested Dispatcher calls on the stack

@@ -5,15 +5,15 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Console.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/IO/Files.h"
 
 namespace Render::Database {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
 
 // Database content: an object whose every value is an array of objects.
 bool IsContent(const Engine::Json& j) {
@@ -29,7 +29,7 @@ bool IsContent(const Engine::Json& j) {
 // The content of a database file's text; the error text when it is not database content.
 std::variant<Engine::Json, std::string> ParseContent(std::string_view text) {
     if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
-    if (IsBlank(text)) return Engine::Json::object();
+    if (Engine::Ascii::IsBlank(text)) return Engine::Json::object();
     try {
         auto j = Engine::Json::parse(text);
         if (!IsContent(j)) return std::string("the content is not an object of tables holding row objects");
@@ -47,6 +47,10 @@ LocalDb& LocalDb::Singleton() {
     static LocalDb* instance = new LocalDb();
     return *instance;
 }
+
+namespace {
+const Engine::ResetEntry kReset{"LocalDb", Engine::ResetRank::kProgramData, [] { LocalDb::Singleton().Reset(); }};
+}  // namespace
 
 std::string LocalDb::PlainName(std::string_view uuid) {
     std::string out(uuid);

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <set>
 
+#include "Engine/Core/ResetRegistry.h"
 #include "Render/Structs/Constants.h"
 #include "Render/Utils/LogLog.h"
 
 namespace Render {
 
 Root Game::staticData;
+namespace {
+const Engine::ResetEntry kReset{"Game", Engine::ResetRank::kProgramState, [] { Game::staticData = Root{}; }};
+}  // namespace
 
 Game::Game(Root data) { staticData = std::move(data); }
 

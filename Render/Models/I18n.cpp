@@ -1,9 +1,18 @@
 #include "Render/Models/I18n.h"
 
+#include "Engine/Core/ResetRegistry.h"
+
 namespace Render {
 
 std::string I18n::locale;
 List<I18nConfig> I18n::config;
+
+namespace {
+const Engine::ResetEntry kReset{"I18n", Engine::ResetRank::kProgramState, [] {
+    I18n::locale.clear();
+    I18n::config = nullptr;
+}};
+}  // namespace
 
 std::string I18n::SetLocale(const std::string& langCode) {
     locale = langCode;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Json.h"
 #include "Render/Structs/RecordTypes.h"
 
@@ -71,7 +72,7 @@ public:
     Table(std::initializer_list<FieldDef<R>> defs) : defs_(defs) {
         for (int i = 0; i < static_cast<int>(defs_.size()); ++i) {
             exact_.emplace(std::string(defs_[i].key), i);
-            lower_.emplace(Lower(defs_[i].key), i);
+            lower_.emplace(Engine::Ascii::Lower(defs_[i].key), i);
         }
     }
     const std::vector<FieldDef<R>>& Defs() const { return defs_; }
@@ -80,14 +81,8 @@ public:
         return it == exact_.end() ? -1 : it->second;
     }
     int IgnoringCase(std::string_view key) const {
-        auto it = lower_.find(Lower(key));
+        auto it = lower_.find(Engine::Ascii::Lower(key));
         return it == lower_.end() ? -1 : it->second;
-    }
-    static std::string Lower(std::string_view s) {
-        std::string out(s);
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return out;
     }
 
 private:

@@ -1,11 +1,10 @@
 #include "Render/Utils/Is.h"
 
+#include "Engine/Core/Ascii.h"
 #include "Render/Utils/Base64.h"
 
 namespace Render {
 namespace {
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 bool IsBase64Letter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
@@ -15,8 +14,7 @@ bool IsBase64Letter(char c) {
 
 bool Is::IsBase64String(std::string_view base64, bool useTryCatch) {
     if (useTryCatch) return Base64::Decode(base64).has_value();
-    while (!base64.empty() && IsSpace(base64.front())) base64.remove_prefix(1);
-    while (!base64.empty() && IsSpace(base64.back())) base64.remove_suffix(1);
+    base64 = Engine::Ascii::Trim(base64);
     if (base64.size() % 4 != 0) return false;
     std::size_t i = 0;
     while (i < base64.size() && IsBase64Letter(base64[i])) ++i;

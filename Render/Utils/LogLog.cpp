@@ -7,6 +7,7 @@
 #include <random>
 
 #include "Engine/Core/Console.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Render/Utils/JSON.h"
 
 namespace Render {
@@ -51,6 +52,9 @@ std::string ColorFor(std::string_view callerFilePath) {
 }  // namespace
 
 std::atomic<bool> LogLog::enableDebug{false};
+namespace {
+const Engine::ResetEntry kReset{"LogLog", Engine::ResetRank::kProgramState, [] { LogLog::enableDebug = false; }};
+}  // namespace
 
 const std::array<std::string_view, 76> LogLog::colors = {
     "#0033CC", "#0033FF", "#0066CC", "#0066FF", "#0099CC", "#0099FF", "#00CC00", "#00CC33",

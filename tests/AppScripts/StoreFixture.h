@@ -19,6 +19,7 @@
 #include "Engine/Core/FrameHooks.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/IO/Credentials.h"
@@ -53,7 +54,7 @@ protected:
     static constexpr std::int64_t kNow = 1'800'000'000;
 
     void SetUp() override {
-        ResetAll();
+        Engine::ResetAll();
         const fs::path source = TestSupport::SourceDir() / "content";
         fs::copy(source / "scenes", content_.Path() / "scenes", fs::copy_options::recursive);
         fs::copy(source / "Resources", content_.Path() / "Resources", fs::copy_options::recursive);
@@ -75,30 +76,10 @@ protected:
 
     void TearDown() override {
         loop_.reset();
-        ResetAll();
+        Engine::ResetAll();
         Engine::Preferences::DeleteAll();
         Engine::Files::SetDataPath("");
         Engine::Files::SetContentPath("");
-    }
-
-    static void ResetAll() {
-        Engine::Net::HttpClient::AbortAll();
-        Engine::SceneManager::Reset();
-        Engine::MainQueue::Clear();
-        Engine::FrameHooks::Clear();
-        Engine::UI::UISystem::Shutdown();
-        Engine::UI::EventSystem::Reset();
-        Engine::TweenManager::ResetDefault();
-        Engine::Input::Reset();
-        Engine::Time::Reset();
-        Engine::Application::Reset();
-        Engine::Screen::Reset();
-        Render::App::platform.clear();
-        Render::Apis::ApiSettings::Reset();
-        AppScripts::MobileRequest::ResetState();
-        AppScripts::MobileRequest::clock = nullptr;
-        AppScripts::CommonUtilities::ResetState();
-        AppScripts::PanelManager::renderAsyncOp.reset();
     }
 
     // Starts the double and writes settings whose endpoints reach it; `extra` is merged into the

@@ -10,17 +10,7 @@ require_double
 
 start_double --port 0 --fixture "$fixtures/platform.json"
 
-dir=$work/content
-cp -r "$content" "$dir"
-python3 - "$dir/settings.json" "$base" <<'PY'
-import json, sys
-path, base = sys.argv[1], sys.argv[2]
-s = json.load(open(path))
-s["RenderScene"]["platform"] = "android"
-s["Apis"] = {"defaultGraphqlUrl": base + "/graphql?e=default",
-             "urls": [base + "/graphql?e=%d" % i for i in range(1, 6)], "retryBound": 1, "clientTag": "e2e"}
-json.dump(s, open(path, "w"))
-PY
+content_for_double
 bundle_game_json "$fixtures/game.json" "$dir/android.ab"
 # An env row with a selected language.
 mkdir -p "$work/data"

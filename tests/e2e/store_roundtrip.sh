@@ -11,8 +11,7 @@ fixtures=$source_dir/tests/fixtures/e2e/store_roundtrip
 source "$(dirname "$0")/lib/platform.sh"
 require_double
 
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-base="http://127.0.0.1:$port"
+pick_port
 # The content network: the game's bundle and the game document.
 mkdir -p "$work/static/bundles"
 bundle_game_json "$fixtures/story.json" "$work/static/bundles/7.ab"
@@ -26,28 +25,12 @@ PY
 
 start_double --port "$port" --static "$work/static" --fixture "$work/platform.json"
 
-dir=$work/content
-cp -r "$content" "$dir"
-python3 - "$dir/settings.json" "$base" <<'PY'
-import json, sys
-path, base = sys.argv[1], sys.argv[2]
-s = json.load(open(path))
-s["RenderScene"]["platform"] = "android"
-s["Apis"] = {"defaultGraphqlUrl": base + "/graphql?e=default",
-             "urls": [base + "/graphql?e=%d" % i for i in range(1, 6)], "retryBound": 1, "clientTag": "e2e"}
-s["MobileRequest"] = {"developmentGraphqlUrl": base + "/graphql?e=dev", "developmentWebDomain": "dev.korvanta.example",
-                      "productionWebDomain": "korvanta.example", "contentNetworkUrl": base}
-json.dump(s, open(path, "w"))
-PY
+content_for_double --store
 
 # Real time: replies and the download take real time to come. The purchase's popup is dismissed with a
 # click before the download, as a user does; the story exits 2.5 s after it shows.
-cat > "$work/script.jsonl" <<JSONL
-{"at":2500,"do":"click","target":"InputField_Account"}
-{"at":2900,"do":"type","text":"reader@example.org"}
-{"at":3300,"do":"click","target":"InputField_Password"}
-{"at":3700,"do":"type","text":"right-pass-rt"}
-{"at":4100,"do":"click","target":"Button_Login"}
+store_signin_steps 2500 right-pass-rt > "$work/script.jsonl"
+cat >> "$work/script.jsonl" <<JSONL
 {"at":7500,"do":"click","target":"Carousel:7"}
 {"at":9000,"do":"dump","file":"$work/store.json"}
 {"at":9100,"do":"click","target":"HUD_BuyBtn"}

@@ -12,28 +12,14 @@ require_double
 
 start_double --port 0 --fixture "$fixtures/platform.json"
 
-dir=$work/content
-cp -r "$content" "$dir"
-python3 - "$dir/settings.json" "$base" <<'PY'
-import json, sys
-path, base = sys.argv[1], sys.argv[2]
-s = json.load(open(path))
-s["RenderScene"]["platform"] = "android"
-s["Apis"] = {"defaultGraphqlUrl": base + "/graphql?e=default",
-             "urls": [base + "/graphql?e=%d" % i for i in range(1, 6)], "retryBound": 1, "clientTag": "e2e"}
-s["MobileRequest"] = {"developmentGraphqlUrl": base + "/graphql?e=dev", "developmentWebDomain": "dev.korvanta.example",
-                      "productionWebDomain": "korvanta.example", "contentNetworkUrl": base}
-json.dump(s, open(path, "w"))
-PY
+content_for_double --store
 
 # Real time: replies take real time to come. Steps are 400 ms apart.
 cat > "$work/script.jsonl" <<JSONL
 {"at":2500,"do":"dump","file":"$work/start.json"}
-{"at":2900,"do":"click","target":"InputField_Account"}
-{"at":3300,"do":"type","text":"reader@example.org"}
-{"at":3700,"do":"click","target":"InputField_Password"}
-{"at":4100,"do":"type","text":"right-pass-e2e"}
-{"at":4500,"do":"click","target":"Button_Login"}
+JSONL
+store_signin_steps 2900 right-pass-e2e >> "$work/script.jsonl"
+cat >> "$work/script.jsonl" <<JSONL
 {"at":7000,"do":"dump","file":"$work/home.json"}
 JSONL
 timeout 90 "$app" --headless --seconds 7.5 --content-dir "$dir" --data-dir "$work/data" \

@@ -12,28 +12,12 @@ require_double
 
 start_double --port 0 --fixture "$fixtures/platform.json"
 
-dir=$work/content
-cp -r "$content" "$dir"
-python3 - "$dir/settings.json" "$base" <<'PY'
-import json, sys
-path, base = sys.argv[1], sys.argv[2]
-s = json.load(open(path))
-s["RenderScene"]["platform"] = "android"
-s["Apis"] = {"defaultGraphqlUrl": base + "/graphql?e=default",
-             "urls": [base + "/graphql?e=%d" % i for i in range(1, 6)], "retryBound": 1, "clientTag": "e2e"}
-s["MobileRequest"] = {"developmentGraphqlUrl": base + "/graphql?e=dev", "developmentWebDomain": "dev.korvanta.example",
-                      "productionWebDomain": "korvanta.example", "contentNetworkUrl": base}
-json.dump(s, open(path, "w"))
-PY
+content_for_double --store
 
 # Real time: the checks run 10 s apart. The payment button is pressed at 8.6 s, so the first check
 # (still the old balance) runs then and the second, at about 18.6 s, sees the new one.
-cat > "$work/script.jsonl" <<JSONL
-{"at":2500,"do":"click","target":"InputField_Account"}
-{"at":2900,"do":"type","text":"reader@example.org"}
-{"at":3300,"do":"click","target":"InputField_Password"}
-{"at":3700,"do":"type","text":"right-pass-e2e"}
-{"at":4100,"do":"click","target":"Button_Login"}
+store_signin_steps 2500 right-pass-e2e > "$work/script.jsonl"
+cat >> "$work/script.jsonl" <<JSONL
 {"at":6000,"do":"click","target":"Tab_Profile"}
 {"at":6800,"do":"click","target":"Button_AddCredit"}
 {"at":7800,"do":"click","target":"AddCreditBtn(Clone)"}

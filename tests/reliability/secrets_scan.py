@@ -158,16 +158,23 @@ def store_signin(at=2500):
         typed(at + 800, "InputField_Password", SECRETS["password"]) + [(at + 1600, {"do": "click", "target": "Button_Login"})]
 
 
-def step_store_purchase_and_play(ctx):
-    # Sign in, buy a game from its store page, download its bundle from the content network and play it
-    # until its story exits (real time, as tests/e2e/store_roundtrip.sh).
-    import zipfile, zlib
-    fixtures = os.path.join(SOURCE, "tests/fixtures/e2e/store_roundtrip")
-    static = os.path.join(ctx.work, "static")
+def story_bundle(ctx, fixtures, name):
+    """A content-network folder NAME holding bundles/7.ab, the game bundle of FIXTURES/story.json."""
+    import zipfile
+    static = os.path.join(ctx.work, name)
     os.makedirs(os.path.join(static, "bundles"))
     bundle = os.path.join(static, "bundles/7.ab")
     with zipfile.ZipFile(bundle, "w") as z:
         z.write(os.path.join(fixtures, "story.json"), "Assets/AssetBundleResources/game.json")
+    return static, bundle
+
+
+def step_store_purchase_and_play(ctx):
+    # Sign in, buy a game from its store page, download its bundle from the content network and play it
+    # until its story exits (real time, as tests/e2e/store_roundtrip.sh).
+    import zlib
+    fixtures = os.path.join(SOURCE, "tests/fixtures/e2e/store_roundtrip")
+    static, bundle = story_bundle(ctx, fixtures, "static")
     shutil.copy(os.path.join(fixtures, "cdn-game.json"), os.path.join(static, "game.json"))
     port = platform_double.free_port()
     base = "http://127.0.0.1:%d" % port
@@ -191,6 +198,34 @@ def step_store_purchase_and_play(ctx):
         raise RuntimeError("store purchase: the bought bundle did not land in the data folder")
     if not os.path.exists(playing) or "Round trip line" not in open(playing, encoding="utf-8").read():
         raise RuntimeError("store purchase: the bought story did not play")
+
+
+def step_store_cart(ctx):
+    # Sign in, put a game in the cart from its search card, buy the cart and install the game from the
+    # collection (real time, as tests/e2e/store_cart.sh).
+    import zlib
+    fixtures = os.path.join(SOURCE, "tests/fixtures/e2e/store_cart")
+    static, bundle = story_bundle(ctx, fixtures, "cart-static")
+    port = platform_double.free_port()
+    base = "http://127.0.0.1:%d" % port
+    store = json.dumps(json.load(open(os.path.join(fixtures, "store.json"))))
+    fixture = signed_in_fixture("store_cart", values={"STORE": store, "BASE": base,
+                                                      "CRC": str(zlib.crc32(open(bundle, "rb").read()))})
+    data = ctx.fresh_data("cart-data")
+    with platform_double.Double(fixture, static=static, port=port) as double:
+        steps = store_signin() + [(7000, {"do": "click", "target": "Tab_Search"}),
+                                  (7500, {"do": "click", "target": "Button_Search"}),
+                                  (9100, {"do": "click", "target": "Btn_Cart"}), (10100, {"do": "click", "target": "Btn_GotoCart"}),
+                                  (11600, {"do": "click", "target": "Toggle"}), (12100, {"do": "click", "target": "Button_Purchase"}),
+                                  (13600, {"do": "click", "target": "Tab_Bought"}), (15100, {"do": "click", "target": "Btn_Save"})]
+        ctx.run("store cart", [os.path.join(BUILD, "korvanta"), "--headless", "--seconds", "17",
+                               "--content-dir", store_content(ctx, "cart-content", base),
+                               "--script", script(ctx, "store-cart", steps)], data=data)
+        if not double.authorised(SECRETS["token"], "addCartCheckout"):
+            raise RuntimeError("store cart: no checkout signed in with the token reached the double")
+    landed = os.path.join(data, "AssetBundles/7.ab")
+    if not os.path.exists(landed) or open(landed, "rb").read() != open(bundle, "rb").read():
+        raise RuntimeError("store cart: the installed bundle did not land in the data folder")
 
 
 def step_store_topup(ctx):
@@ -222,7 +257,8 @@ def step_store_topup(ctx):
 
 STEPS = [step_stored_credentials, step_play, step_app]
 if platform_double.available() or os.environ.get("CI"):
-    STEPS += [step_store_signin, step_player_signin_popup, step_store_purchase_and_play, step_store_topup]
+    STEPS += [step_store_signin, step_player_signin_popup, step_store_purchase_and_play, step_store_cart,
+              step_store_topup]
 else:
     print("skipped the steps against the double: node or tests/platform/node_modules missing")
 

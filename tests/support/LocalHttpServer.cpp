@@ -11,6 +11,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "Engine/Core/Ascii.h"
+
 namespace NetTest {
 namespace {
 
@@ -22,11 +24,6 @@ bool SendAll(int fd, const char* p, std::size_t n) {
         n -= static_cast<std::size_t>(k);
     }
     return true;
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
 }
 
 // Reads one request; false when the peer sent none.
@@ -53,7 +50,7 @@ bool ReadRequest(int fd, ServerRequest& req) {
         if (colon != std::string::npos) {
             std::string value = h.substr(colon + 1);
             value.erase(0, value.find_first_not_of(' '));
-            req.headers[Lower(h.substr(0, colon))] = value;
+            req.headers[Engine::Ascii::Lower(h.substr(0, colon))] = value;
         }
         pos = e + 2;
     }

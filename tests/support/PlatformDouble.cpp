@@ -4,15 +4,12 @@
 #include <cctype>
 #include <sstream>
 
+#include "Engine/Core/Ascii.h"
+
 namespace TestSupport {
 namespace {
 
 std::filesystem::path PlatformDir() { return SourceDir() / "tests" / "platform"; }
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 }  // namespace
 
@@ -62,7 +59,7 @@ std::vector<Engine::Json> PlatformDouble::RequestsFor(const std::string& field) 
 
 std::string PlatformDouble::Header(const Engine::Json& request, const std::string& name) {
     for (const auto& pair : request["headers"])
-        if (Lower(pair[0].get<std::string>()) == Lower(name)) return pair[1].get<std::string>();
+        if (Engine::Ascii::EqualsIgnoringCase(pair[0].get<std::string>(), name)) return pair[1].get<std::string>();
     return {};
 }
 

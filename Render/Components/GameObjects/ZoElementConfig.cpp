@@ -14,9 +14,7 @@ std::string TrimLower(std::string_view s) { return Engine::Ascii::Lower(Engine::
 // Sign and digits only, as a 32-bit integer.
 std::optional<int> ReadWhole(const OptStr& text) {
     if (!text) return std::nullopt;
-    std::string_view s(*text);
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    const std::string_view s = Engine::Ascii::Trim(*text, " \t");
     std::size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
     if (i == s.size()) return std::nullopt;
     for (std::size_t j = i; j < s.size(); ++j)

@@ -1,6 +1,7 @@
 // The reading half of Db: paths, access objects, values, slots and the language.
 #include "Render/Models/Db/Db.h"
 
+#include "Engine/Core/ResetRegistry.h"
 #include "Render/Database/Sys/Cg.h"
 #include "Render/Database/Sys/Env.h"
 #include "Render/Database/Sys/GameLog.h"
@@ -15,6 +16,14 @@ namespace Render {
 Cache Db::_cache;
 std::map<std::string, PathStruct> Db::_cachedPath;
 Map<DbSchema> Db::_dbConfig;
+
+namespace {
+// The schema and the values read through it (the path cache only memoises parsing).
+const Engine::ResetEntry kReset{"Db", Engine::ResetRank::kProgramState, [] {
+    Db::_dbConfig = nullptr;
+    Db::_cache = Cache{};
+}};
+}  // namespace
 
 namespace {
 

@@ -1,9 +1,5 @@
 #include "Render/Scenes/ZoScene/ZoScene.h"
 
-#include <exception>
-
-#include <fmt/format.h>
-
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Tween/Sequence.h"
@@ -15,6 +11,7 @@
 #include "Render/Models/AbstractBaseScene.h"
 #include "Render/Scenes/Helpers/ZoSceneHelper.h"
 #include "Render/Utils/LogLog.h"
+#include "Render/Utils/Stage.h"
 #include "Render/View/ViewObjects/ViewObjectManager.h"
 #include "Render/View/ViewObjects/ZoSceneViewObject.h"
 
@@ -48,13 +45,7 @@ Engine::Object* ZoScene::GetRootGameObject() const { return rootGameObject.Get()
 void ZoScene::SetAndStart() { BeforeInit(); }
 
 void ZoScene::BeforeInit() {
-    try {
-        Init();
-    } catch (const std::exception& e) {
-        LogLog::Error(fmt::format("{0} Init failed : {1}", GetId(), e.what()));
-    } catch (...) {
-        LogLog::Error(GetId() + " Init failed : unknown error");
-    }
+    RunStage(StageFailed(GetId() + " Init"), [this] { Init(); }, kAnyThrow);
 }
 
 void ZoScene::Init() {
@@ -109,12 +100,10 @@ void ZoScene::Init() {
     Engine::Object* sub = view->GetSubGo();
     subGameObject = Engine::Ref<Engine::Object>(sub);
     subGameObjectRect = sub ? &sub->Transform() : nullptr;
-    try {
-        if (sub) {
+    if (sub) {
+        RunStage(StageFailed(GetId() + " hiding the sub objects"), [sub] {
             for (const auto& child : std::vector<std::shared_ptr<Engine::Object>>(sub->Children())) child->SetActive(false);
-        }
-    } catch (const std::exception& e) {
-        LogLog::Error(e.what());
+        });
     }
 
     std::weak_ptr<ZoScene> weak = weak_from_this();
@@ -219,40 +208,27 @@ Engine::Task<void> ZoScene::Update() {
 Engine::Task<void> ZoScene::Destroy(Action callback) {
     std::shared_ptr<ZoScene> keep = weak_from_this().lock();
     _leaving = true;
-    try {
-        co_await BeforeDestroy();
-        _lifecycle = "destroy";
-        co_await Destroyed();
-    } catch (const std::exception& e) {
-        LogLog::Error(fmt::format("{0} Destroy failed : {1}", GetId(), e.what()));
-    } catch (...) {
-        LogLog::Error(GetId() + " Destroy failed : unknown error");
-    }
+    const std::string lead = StageFailed(GetId() + " Destroy");
+    Engine::Task<void> stages = LeavingStages();
+    co_await RunStageAsync(lead, std::move(stages), kAnyThrow);
     if (callback) callback();
+}
+
+Engine::Task<void> ZoScene::LeavingStages() {
+    co_await BeforeDestroy();
+    _lifecycle = "destroy";
+    co_await Destroyed();
 }
 
 void ZoScene::RecycleOrClear() {
     if (isDestroyed) return;
     _leaving = true;
-    try {
-        StopAllAnimations(true);
-    } catch (const std::exception& e) {
-        LogLog::Error(e.what());
-    }
-    try {
-        ClearTimers();
-    } catch (const std::exception& e) {
-        LogLog::Error(e.what());
-    }
+    RunStage(StageFailed(GetId() + " StopAllAnimations"), [this] { StopAllAnimations(true); });
+    RunStage(StageFailed(GetId() + " ClearTimers"), [this] { ClearTimers(); });
     DestroyElements(Elements);
     DestroyElements(HandoffElements);
-    if (ZoSceneViewObject* view = _sceneViewObj.Get()) {
-        try {
-            ViewObjectManager::Recycle(view);
-        } catch (const std::exception& e) {
-            LogLog::Error(e.what());
-        }
-    }
+    if (ZoSceneViewObject* view = _sceneViewObj.Get())
+        RunStage(StageFailed(GetId() + " view recycle"), [view] { ViewObjectManager::Recycle(view); });
     _sceneViewObj = Engine::Ref<ZoSceneViewObject>();
     isDestroyed = true;
 }
@@ -260,12 +236,7 @@ void ZoScene::RecycleOrClear() {
 void ZoScene::DestroyElements(const std::shared_ptr<IElementCollection>& collection) {
     if (!collection) return;
     for (const auto& obj : collection->Items()) {
-        if (!obj) continue;
-        try {
-            obj->Destroy();
-        } catch (const std::exception& e) {
-            LogLog::Error(fmt::format("{0} element destroy failed : {1}", GetId(), e.what()));
-        }
+        if (obj) RunStage(StageFailed(GetId() + " element destroy"), [&obj] { obj->Destroy(); });
     }
     collection->Clear();
 }

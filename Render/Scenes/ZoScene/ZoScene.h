@@ -203,6 +203,10 @@ private:
     void MoveOn();
     void MakeMove(DispatchArgs args);
     Engine::Task<void> RunLifecycleList(const List<Job>& jobs);
+    // The bodies that Lifecycle, Destroy and RunJobsAsync run as one stage each (failures logged there).
+    Engine::Task<void> CreationStages();
+    Engine::Task<void> LeavingStages();
+    Engine::Task<void> RunJobList(List<Job> jobs);
     // The jobs whose type is "sceneTransition" (`transitions`) or the others, in order.
     static List<Job> SceneTransitionJobs(const List<Job>& jobs, bool transitions);
     // Destroys every object of the collection (failures logged one by one) and empties it.

@@ -28,10 +28,9 @@ std::optional<std::string> ZoScene::GetCaptureScreenshot(const std::string& file
     const std::string path = DataFile(filename);
     const auto bytes = Engine::Files::ReadBytes(path);
     if (!bytes) throw std::runtime_error("Could not read " + path);
-    std::string error;
-    const auto texture = Engine::Texture::Decode(*bytes, &error);
-    if (!texture) throw std::runtime_error("Could not decode " + path + ": " + error);
-    const auto scaled = ScaleTexture(*texture, Engine::Screen::Width() / kSnapshotDivisor,
+    const auto texture = Engine::Texture::Decode(*bytes);
+    if (!texture) throw std::runtime_error("Could not decode " + path + ": " + texture.Error());
+    const auto scaled = ScaleTexture(**texture, Engine::Screen::Width() / kSnapshotDivisor,
                                      Engine::Screen::Height() / kSnapshotDivisor);
     return ImgToBase64String(scaled->EncodeToJPG(kSnapshotQuality));
 }

@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include "Engine/Core/Console.h"
 #include "Engine/Core/Invariant.h"
 #include "Render/Models/AbstractBaseScene.h"
 #include "Render/Models/Db/Db.h"
@@ -15,6 +14,7 @@
 #include "Render/Utils/LogLog.h"
 #include "Render/Utils/Number.h"
 #include "Render/Utils/Regex.h"
+#include "Render/Utils/Stage.h"
 
 namespace Render {
 
@@ -34,15 +34,17 @@ bool Contains(const OptStr& text, std::string_view part) {
 Engine::Task<void> ZoScene::RunJobsAsync(List<Job> jobs) {
     if (!jobs || jobs->empty()) co_return;
     std::shared_ptr<ZoScene> keep = weak_from_this().lock();
-    try {
-        for (std::size_t i = 0; i < jobs->size(); ++i) {
-            const Job job = (*jobs)[i];
-            if (job.IsActive()) co_await ZoJobFactory::RunJobAsync(this, job);
-        }
-        RunSceneJobs(jobs, "scene");
-    } catch (const std::exception& e) {
-        Engine::Console::Error(fmt::format("RunJobs failed : {0}", e.what()));
+    const std::string lead = StageFailed("RunJobs");
+    Engine::Task<void> run = RunJobList(jobs);
+    co_await RunStageAsync(lead, std::move(run), kOnConsole);
+}
+
+Engine::Task<void> ZoScene::RunJobList(List<Job> jobs) {
+    for (std::size_t i = 0; i < jobs->size(); ++i) {
+        const Job job = (*jobs)[i];
+        if (job.IsActive()) co_await ZoJobFactory::RunJobAsync(this, job);
     }
+    RunSceneJobs(jobs, "scene");
 }
 
 void ZoScene::RunSceneJobs(const List<Job>& jobs, const std::string& scope) {

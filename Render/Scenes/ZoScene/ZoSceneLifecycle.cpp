@@ -1,7 +1,3 @@
-#include <exception>
-
-#include <fmt/format.h>
-
 #include "Engine/UI/CanvasGroup.h"
 #include "Render/Components/GameObjects/ZoGameObject.h"
 #include "Render/Models/AbstractBaseScene.h"
@@ -10,8 +6,8 @@
 #include "Render/Scenes/Helpers/ZoSceneHelper.h"
 #include "Render/Scenes/ZoScene/ZoScene.h"
 #include "Render/Utils/Float.h"
-#include "Render/Utils/LogLog.h"
 #include "Render/Utils/Regex.h"
+#include "Render/Utils/Stage.h"
 
 namespace Render {
 
@@ -42,22 +38,22 @@ Engine::Task<void> ZoScene::RunLifecycleList(const List<Job>& jobs) {
 
 Engine::Task<void> ZoScene::Lifecycle() {
     std::shared_ptr<ZoScene> keep = weak_from_this().lock();
-    try {
-        co_await BeforeCreate();
-        if (stopAllEvents) co_return;
-        co_await Created();
-        InitElement();
-        if (stopAllEvents) co_return;
-        if (model) SetProps(model->Props(), model->Parameters, model->Job.t);
-        SetWatch();
-        co_await BeforeMount();
-        if (stopAllEvents) co_return;
-        co_await CreatedBind();
-    } catch (const std::exception& e) {
-        LogLog::Error(fmt::format("{0} Lifecycle failed : {1}", GetId(), e.what()));
-    } catch (...) {
-        LogLog::Error(GetId() + " Lifecycle failed : unknown error");
-    }
+    const std::string lead = StageFailed(GetId() + " Lifecycle");
+    Engine::Task<void> stages = CreationStages();
+    co_await RunStageAsync(lead, std::move(stages), kAnyThrow);
+}
+
+Engine::Task<void> ZoScene::CreationStages() {
+    co_await BeforeCreate();
+    if (stopAllEvents) co_return;
+    co_await Created();
+    InitElement();
+    if (stopAllEvents) co_return;
+    if (model) SetProps(model->Props(), model->Parameters, model->Job.t);
+    SetWatch();
+    co_await BeforeMount();
+    if (stopAllEvents) co_return;
+    co_await CreatedBind();
 }
 
 void ZoScene::InitElement() {

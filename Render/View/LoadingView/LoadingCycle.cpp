@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Console.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Scene/CloneMap.h"
@@ -20,6 +21,7 @@
 namespace Render {
 
 Engine::Ref<LoadingCycle> LoadingCycle::_singleton;
+const Engine::ResetEntry LoadingCycle::_reset{"LoadingCycle", Engine::ResetRank::kProgram, [] { _singleton.Reset(); }};
 
 const std::map<ELocaleType, std::map<std::string, std::string>>& LoadingCycle::LangConfig() {
     static const std::map<ELocaleType, std::map<std::string, std::string>> config = {

@@ -13,6 +13,7 @@
 
 namespace Engine {
 class Sprite;
+struct ResetEntry;
 }
 namespace Engine::UI {
 class Image;
@@ -56,6 +57,7 @@ public:
 private:
     ELocaleType Locale() const;
     static Engine::Ref<LoadingCycle> _singleton;
+    static const Engine::ResetEntry _reset;
 };
 
 }  // namespace Render

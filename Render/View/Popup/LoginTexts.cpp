@@ -4,6 +4,7 @@
 
 #include <idn2.h>
 
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Console.h"
 #include "Render/GenericUtils/FastEnum.h"
 #include "Render/Utils/Regex.h"
@@ -239,7 +240,7 @@ std::string Get(ELocaleType locale, const std::string& key) {
 }
 
 bool IsValidEmail(const std::string& email) {
-    if (email.find_first_not_of(" \t\r\n\f\v") == std::string::npos) return false;
+    if (Engine::Ascii::IsBlank(email)) return false;
     auto mapped = MapDomain(email);
     if (!mapped) return false;
     static const Regex shape(R"(^[^@\s]+@[^@\s]+\.[^@\s]+$)", Regex::IgnoreCase);

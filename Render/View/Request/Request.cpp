@@ -13,6 +13,7 @@
 
 #include "Engine/Core/Async.h"
 #include "Engine/Core/Console.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/IO/AssetBundle.h"
@@ -38,6 +39,12 @@ Request::SpritePtr Request::emptySprite;
 bool Request::AppQuit = false;
 
 namespace {
+// The loader's source: no bundle, no resource server.
+const Engine::ResetEntry kReset{"Request", Engine::ResetRank::kProgramState, [] {
+    Request::useBundle = false;
+    Request::assetBundle.reset();
+    Request::resourceBaseUrl.clear();
+}};
 
 // A 1 x 1 grey-and-alpha PNG: one black pixel with alpha 127.
 constexpr const char* kEmptySpritePng =
@@ -112,10 +119,10 @@ std::shared_ptr<Engine::Texture> TextureFromCache(const std::string& path) {
     if (path.empty() || !Request::IsCacheFresh(path)) return nullptr;
     auto bytes = Engine::Files::ReadBytes(path);
     if (!bytes) return nullptr;
-    std::string error;
-    auto texture = Engine::Texture::Decode(*bytes, &error);
-    if (!texture) Engine::Console::Warning(fmt::format("Cache file {0} is not a picture: {1}", path, error));
-    return texture;
+    auto texture = Engine::Texture::Decode(*bytes);
+    if (texture) return std::move(*texture);
+    Engine::Console::Warning(fmt::format("Cache file {0} is not a picture: {1}", path, texture.Error()));
+    return nullptr;
 }
 
 }  // namespace
@@ -175,8 +182,10 @@ const AppMaterial* Request::FindMaterial(const std::string& url) {
 // ---- Pictures ------------------------------------------------------------------------------------
 
 Request::SpritePtr Request::SpriteFromImage(const std::uint8_t* data, std::size_t size, std::string* error) {
-    auto texture = Engine::Texture::Decode(data, size, error);
-    return texture ? Engine::Sprite::FromTexture(texture) : nullptr;
+    auto texture = Engine::Texture::Decode(data, size);
+    if (texture) return Engine::Sprite::FromTexture(*texture);
+    if (error) *error = texture.Error();
+    return nullptr;
 }
 
 Request::SpritePtr Request::GetEmptySprite() {
@@ -320,11 +329,10 @@ Engine::Task<std::vector<Request::SpritePtr>> Request::LoadAnimationSpritesheetA
         co_return std::vector<SpritePtr>{};
     }
     const std::vector<std::uint8_t> bytes = request->Bytes();
-    std::string error;
-    auto texture = Engine::Texture::Decode(bytes, &error);
-    if (!texture) throw std::runtime_error("Load from remote failed : " + error);
+    auto texture = Engine::Texture::Decode(bytes);
+    if (!texture) throw std::runtime_error("Load from remote failed : " + texture.Error());
     if (!cachePath.empty()) Engine::Files::WriteBytes(cachePath, bytes);
-    co_return CutFrames(texture, config);
+    co_return CutFrames(*texture, config);
 }
 
 void Request::LoadAnimationSpritesheetCallback(const std::string& url, const GameAnimation& config,

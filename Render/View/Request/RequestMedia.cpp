@@ -60,9 +60,9 @@ std::shared_ptr<Engine::AudioClip> Request::ConvertBytesToClip(const std::string
 std::shared_ptr<Engine::AudioClip> Request::ClipFromCacheBytes(const std::string& name,
                                                                std::vector<std::uint8_t> bytes) {
     auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
-    std::string error;
-    if (auto clip = Engine::AudioDecoder::DecodeClip(shared, name, &error)) return clip;
-    if (NamedMp3(name)) LogLog::Error("loadMp3AsAudioClip fail:" + error);
+    auto clip = Engine::AudioDecoder::DecodeClip(shared, name);
+    if (clip) return std::move(*clip);
+    if (NamedMp3(name)) LogLog::Error("loadMp3AsAudioClip fail:" + clip.Error());
     return ConvertBytesToClip(name, *shared);
 }
 
@@ -91,15 +91,14 @@ Engine::Task<std::shared_ptr<Engine::AudioClip>> Request::LoadAudioAsync(std::st
     }
     const std::string name = cachePath.empty() ? url : cachePath;
     auto bytes = std::make_shared<const std::vector<std::uint8_t>>(request->Bytes());
-    std::string error;
-    auto clip = Engine::AudioDecoder::DecodeClip(bytes, name, &error);
+    auto clip = Engine::AudioDecoder::DecodeClip(bytes, name);
     if (!clip) {
         // Not cached: a later load asks again instead of replaying what can't be read.
-        LogUndecodable(name, error);
+        LogUndecodable(name, clip.Error());
         co_return nullptr;
     }
     if (!cachePath.empty()) Engine::Files::WriteBytes(cachePath, *bytes);
-    co_return clip;
+    co_return std::move(*clip);
 }
 
 void Request::LoadAudioCallback(const std::string& url, AudioCallback callback, FaultCallback onFault) {

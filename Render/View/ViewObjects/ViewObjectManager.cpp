@@ -1,5 +1,6 @@
 #include "Render/View/ViewObjects/ViewObjectManager.h"
 
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Render/View/ViewObjects/ZoBackgroundViewObject.h"
 #include "Render/View/ViewObjects/ZoButtonViewObject.h"
@@ -11,6 +12,8 @@
 namespace Render {
 
 Engine::Ref<ViewObjectManager> ViewObjectManager::_singleton;
+const Engine::ResetEntry ViewObjectManager::_reset{"ViewObjectManager", Engine::ResetRank::kProgram,
+                                                   [] { _singleton.Reset(); }};
 
 ViewObjectManager& ViewObjectManager::Singleton() {
     ViewObjectManager* manager = _singleton.Get();

@@ -12,6 +12,10 @@
 #include "Render/GenericUtils/IPool.h"
 #include "Render/View/ViewObjects/ViewObjectPool.h"
 
+namespace Engine {
+struct ResetEntry;
+}
+
 namespace Render {
 
 class ViewObjectManager : public Engine::Component {
@@ -98,6 +102,7 @@ private:
     }
 
     static Engine::Ref<ViewObjectManager> _singleton;
+    static const Engine::ResetEntry _reset;
     std::map<std::type_index, std::shared_ptr<IPool<>>> _pools;
     std::map<std::type_index, Engine::Ref<Engine::Object>> _storages;
 };

@@ -53,18 +53,18 @@ TEST(Mp3Decoder, DecodesAsFFmpegDoes) {
     };
     for (const Case& c : {Case{"sine440_mono.mp3", 1, 22050, 1.0, {440}}, Case{"sine_stereo.mp3", 2, 44100, 0.5, {440, 660}}}) {
         SCOPED_TRACE(c.file);
-        std::string error;
-        auto mp3 = Mp3Decoder::OpenFile(Fixture(c.file), &error);
-        ASSERT_TRUE(mp3) << error;
-        EXPECT_EQ(mp3->Channels(), c.channels);
-        EXPECT_EQ(mp3->SampleRate(), c.rate);
-        EXPECT_EQ(mp3->Frames(), std::int64_t(c.seconds * c.rate));  // encoder delay and padding trimmed
-        EXPECT_EQ(mp3->Length(), mp3->Frames() * c.channels * 4);
+        auto opened = Mp3Decoder::OpenFile(Fixture(c.file));
+        ASSERT_TRUE(opened) << opened.Error();
+        auto& mp3 = **opened;
+        EXPECT_EQ(mp3.Channels(), c.channels);
+        EXPECT_EQ(mp3.SampleRate(), c.rate);
+        EXPECT_EQ(mp3.Frames(), std::int64_t(c.seconds * c.rate));  // encoder delay and padding trimmed
+        EXPECT_EQ(mp3.Length(), mp3.Frames() * c.channels * 4);
 
-        auto ours = ReadAll(*mp3, c.channels);
-        auto ff = FFmpegAudioStream::Open(Bytes(c.file), &error);
-        ASSERT_TRUE(ff) << error;
-        auto theirs = ReadAll(*ff, c.channels);
+        auto ours = ReadAll(mp3, c.channels);
+        auto ff = FFmpegAudioStream::Open(Bytes(c.file));
+        ASSERT_TRUE(ff) << ff.Error();
+        auto theirs = ReadAll(**ff, c.channels);
         ASSERT_EQ(ours.size(), theirs.size());
         double worst = 0;
         for (std::size_t i = 0; i < ours.size(); i++) worst = std::max(worst, double(std::fabs(ours[i] - theirs[i])));
@@ -75,9 +75,10 @@ TEST(Mp3Decoder, DecodesAsFFmpegDoes) {
 
 TEST(Mp3Decoder, SeeksToTheSampleAndReadsFromMemoryAsFromAFile) {
     auto file = Mp3Decoder::OpenFile(Fixture("sine_stereo.mp3"));
-    auto memory = Mp3Decoder::OpenMemory(Bytes("sine_stereo.mp3"));
-    ASSERT_TRUE(file && memory);
-    auto linear = ReadAll(*file, 2);
+    auto opened = Mp3Decoder::OpenMemory(Bytes("sine_stereo.mp3"));
+    ASSERT_TRUE(file && opened);
+    auto& memory = *opened;
+    auto linear = ReadAll(**file, 2);
     EXPECT_EQ(ReadAll(*memory, 2), linear);
 
     for (std::int64_t frame : {std::int64_t(0), std::int64_t(1), std::int64_t(5000), std::int64_t(20000),
@@ -98,37 +99,38 @@ TEST(Mp3Decoder, SeeksToTheSampleAndReadsFromMemoryAsFromAFile) {
 }
 
 TEST(Mp3Decoder, RefusesWhatIsNotMp3AndSurvivesATruncatedFile) {
-    std::string error;
-    EXPECT_EQ(Mp3Decoder::OpenFile(Fixture("missing.mp3"), &error), nullptr);
-    EXPECT_NE(error.find("can't open"), std::string::npos);
+    auto missing = Mp3Decoder::OpenFile(Fixture("missing.mp3"));
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.Error().find("can't open"), std::string::npos);
     for (const char* other : {"sine440.ogg", "red_blue.mp4"}) {
-        error.clear();
-        EXPECT_EQ(Mp3Decoder::OpenMemory(Bytes(other), &error), nullptr) << other;
-        EXPECT_FALSE(error.empty());
+        auto refused = Mp3Decoder::OpenMemory(Bytes(other));
+        EXPECT_FALSE(refused) << other;
+        EXPECT_FALSE(refused.Error().empty());
     }
-    EXPECT_EQ(Mp3Decoder::OpenMemory(std::make_shared<const std::vector<std::uint8_t>>(), &error), nullptr);
+    EXPECT_FALSE(Mp3Decoder::OpenMemory(std::make_shared<const std::vector<std::uint8_t>>()));
 
     auto whole = Bytes("sine440_mono.mp3");
     auto cut = std::make_shared<const std::vector<std::uint8_t>>(whole->begin(), whole->begin() + 3000);
-    auto mp3 = Mp3Decoder::OpenMemory(cut, &error);
-    ASSERT_TRUE(mp3) << error;
-    auto samples = ReadAll(*mp3, 1);
+    auto mp3 = Mp3Decoder::OpenMemory(cut);
+    ASSERT_TRUE(mp3) << mp3.Error();
+    auto samples = ReadAll(**mp3, 1);
     EXPECT_GT(samples.size(), 0u);
     EXPECT_LT(samples.size(), 22050u);
 }
 
 TEST(AudioDecoder, FindsTheFormatFromTheContent) {
-    std::string error;
-    auto mp3 = AudioDecoder::DecodeClip(Bytes("sine_stereo.mp3"), "a.ogg", &error);
-    ASSERT_TRUE(mp3) << error;
+    auto decoded = AudioDecoder::DecodeClip(Bytes("sine_stereo.mp3"), "a.ogg");
+    ASSERT_TRUE(decoded) << decoded.Error();
+    const auto& mp3 = *decoded;
     EXPECT_TRUE(mp3->IsStreamed());
     EXPECT_EQ(mp3->Name(), "a.ogg");
     EXPECT_EQ(mp3->Channels(), 2);
     EXPECT_EQ(mp3->Frequency(), 44100);
     EXPECT_EQ(mp3->Samples(), 22050);
 
-    auto ogg = AudioDecoder::DecodeClip(Bytes("sine440.ogg"), "b.mp3", &error);
-    ASSERT_TRUE(ogg) << error;
+    decoded = AudioDecoder::DecodeClip(Bytes("sine440.ogg"), "b.mp3");
+    ASSERT_TRUE(decoded) << decoded.Error();
+    const auto& ogg = *decoded;
     EXPECT_FALSE(ogg->IsStreamed());
     EXPECT_EQ(ogg->Channels(), 1);
     EXPECT_EQ(ogg->Frequency(), 22050);
@@ -139,17 +141,18 @@ TEST(AudioDecoder, FindsTheFormatFromTheContent) {
 
     for (auto bad : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>(5000, 0x5A),
                      std::vector<std::uint8_t>{0xFF, 0xFB, 0x90, 0x00, 1, 2, 3}}) {
-        error.clear();
-        EXPECT_EQ(AudioDecoder::DecodeClip(std::make_shared<const std::vector<std::uint8_t>>(bad), "x", &error), nullptr);
-        EXPECT_FALSE(error.empty());
+        auto refused = AudioDecoder::DecodeClip(std::make_shared<const std::vector<std::uint8_t>>(bad), "x");
+        EXPECT_FALSE(refused);
+        EXPECT_FALSE(refused.Error().empty());
     }
 }
 
 TEST(AudioDecoder, StreamedMp3ClipPlaysItsSamplesThroughTheMixer) {
     auto bytes = Bytes("sine440_mono.mp3");
-    auto clip = AudioDecoder::DecodeClip(bytes, "music");
-    ASSERT_TRUE(clip);
-    auto reference = ReadAll(*Mp3Decoder::OpenMemory(bytes), 1);
+    auto decoded = AudioDecoder::DecodeClip(bytes, "music");
+    ASSERT_TRUE(decoded);
+    auto clip = *decoded;
+    auto reference = ReadAll(**Mp3Decoder::OpenMemory(bytes), 1);
 
     auto mixer = AudioMixer::Create(22050);
     auto v = mixer->CreateVoice();

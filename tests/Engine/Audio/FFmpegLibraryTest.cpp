@@ -23,8 +23,8 @@ TEST(FFmpegLibrary, LoadsOnFirstUseAndNamesWhatIsMissing) {
 }
 
 TEST(FFmpegLibrary, MediaInputRefusesNonMedia) {
-    std::string error;
     auto bytes = std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>(64, 'x'));
-    EXPECT_FALSE(MediaInput::Open(bytes, &error));
-    EXPECT_FALSE(error.empty());
+    auto input = MediaInput::Open(bytes);
+    EXPECT_FALSE(input);
+    EXPECT_FALSE(input.Error().empty());
 }

@@ -43,4 +43,8 @@ TEST(AsciiTest, LowerAndCompareTouchOnlyAsciiLetters) {
         EXPECT_EQ(Ascii::EqualsIgnoringCase(c.a, c.b), c.equal);
         EXPECT_EQ(Ascii::EqualsIgnoringCase(c.b, c.a), c.equal);
     }
+    EXPECT_TRUE(Ascii::StartsWithIgnoringCase("HTTPS://x", "https://"));
+    EXPECT_TRUE(Ascii::StartsWithIgnoringCase("ab", ""));
+    EXPECT_FALSE(Ascii::StartsWithIgnoringCase("http", "https://"));  // shorter than the prefix
+    EXPECT_FALSE(Ascii::StartsWithIgnoringCase("\xC3\x84x", "\xC3\xA4"));
 }

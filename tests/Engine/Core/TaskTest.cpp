@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Async.h"
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Task.h"
 #include "Engine/Core/Time.h"
@@ -18,14 +19,12 @@ using Engine::Task;
 class TaskTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Time::Reset();
+        Engine::ResetAll();
         Engine::Time::SetFixedStep(10);
-        Engine::MainQueue::Clear();
     }
     void TearDown() override {
         Engine::Routines::Collect();
-        Engine::MainQueue::Clear();
-        Engine::Time::Reset();
+        Engine::ResetAll();
     }
     // One frame of the clock and the queue phase.
     static void Frame() {

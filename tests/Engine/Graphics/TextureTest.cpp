@@ -42,7 +42,7 @@ TEST(Texture, BottomLeftOriginInMemoryAndThroughPng) {
 
     auto png = t.EncodeToPNG();
     ASSERT_FALSE(png.empty());
-    auto back = Texture::Decode(png);
+    auto back = Texture::Decode(png).ValueOr(nullptr);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Width(), 2);
     EXPECT_EQ(back->Height(), 3);
@@ -62,7 +62,7 @@ TEST(Texture, JpegEncodesAtTheGivenQuality) {
     EXPECT_LT(q75.size(), q100.size());
     EXPECT_EQ(q75[0], 0xFF);
     EXPECT_EQ(q75[1], 0xD8);
-    auto back = Texture::Decode(q75);
+    auto back = Texture::Decode(q75).ValueOr(nullptr);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Width(), 64);
     EXPECT_TRUE(Near(back->GetPixel(10, 40), t.GetPixel(10, 40), 12));
@@ -97,11 +97,11 @@ TEST(Texture, DecodeRefusesWhatIsNotASafeImage) {
          "unreadable"},
     };
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_EQ(Texture::Decode(c.bytes, &error, c.limits), nullptr) << c.name;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        auto decoded = Texture::Decode(c.bytes, c.limits);
+        EXPECT_FALSE(decoded) << c.name;
+        EXPECT_NE(decoded.Error().find(c.reason), std::string::npos) << c.name << ": " << decoded.Error();
     }
-    EXPECT_TRUE(Texture::Decode(png, nullptr, {100, 4000}));  // exactly at the bounds
+    EXPECT_TRUE(Texture::Decode(png, {100, 4000}));  // exactly at the bounds
 
     // A failed LoadImage keeps the texture as it was.
     Texture t(3, 3, kRed);

@@ -10,8 +10,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     auto r = CommandLine::Parse({"--content-dir", "C", "--data-dir=D", "--headless", "--screen", "800x600",
                                  "--fixed-step", "33", "--seconds", "1.5", "--script", "S", "--log", "L",
                                  "--browser-log", "B", "--webview-log=W"});
-    ASSERT_TRUE(r.ok) << r.error;
-    const auto& o = r.options;
+    ASSERT_TRUE(r) << r.Error();
+    const auto& o = *r;
     EXPECT_EQ(o.contentDir, "C");
     EXPECT_EQ(o.dataDir, "D");
     EXPECT_TRUE(o.headless);
@@ -25,10 +25,10 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.webviewLog, "W");
 
     auto defaults = CommandLine::Parse({});
-    ASSERT_TRUE(defaults.ok);
-    EXPECT_FALSE(defaults.options.headless);
-    EXPECT_LT(defaults.options.seconds, 0);
-    EXPECT_EQ(defaults.options.fixedStepMs, 0);
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->headless);
+    EXPECT_LT(defaults->seconds, 0);
+    EXPECT_EQ(defaults->fixedStepMs, 0);
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithAClearMessage) {
@@ -50,8 +50,8 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAClearMessage) {
              {{"--headless=yes"}, "--headless takes no value"},
          }) {
         auto r = CommandLine::Parse(c.args);
-        EXPECT_FALSE(r.ok) << c.args[0];
-        EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
+        EXPECT_FALSE(r) << c.args[0];
+        EXPECT_NE(r.Error().find(c.message), std::string::npos) << r.Error();
     }
 }
 

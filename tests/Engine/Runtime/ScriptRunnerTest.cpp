@@ -24,14 +24,13 @@ TEST(ScriptRunnerTest, ParseRefusesLinesThatAreNotCommands) {
                    Case{R"({"do":"key","key":"hyper"})", "unknown key 'hyper'"},
                    Case{R"({"do":"dump"})", "\"dump\" needs a text \"file\""},
                    Case{R"({"do":"drag","x":1,"y":1,"toX":2,"toY":2,"frames":0})", "\"frames\" must be"}}) {
-        std::vector<Engine::ScriptCommand> out;
-        std::string error;
-        EXPECT_FALSE(ScriptRunner::Parse(c.text, out, error)) << c.text;
-        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        auto parsed = ScriptRunner::Parse(c.text);
+        EXPECT_FALSE(parsed) << c.text;
+        EXPECT_NE(parsed.Error().find(c.error), std::string::npos) << parsed.Error();
     }
-    std::vector<Engine::ScriptCommand> out;
-    std::string error;
-    ASSERT_TRUE(ScriptRunner::Parse("{\"at\":500,\"do\":\"quit\"}\r\n\n{\"do\":\"pause\"}\n", out, error)) << error;
+    auto parsed = ScriptRunner::Parse("{\"at\":500,\"do\":\"quit\"}\r\n\n{\"do\":\"pause\"}\n");
+    ASSERT_TRUE(parsed) << parsed.Error();
+    const auto& out = *parsed;
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0].action, "pause");  // in time order
     EXPECT_EQ(out[1].line, 1);
@@ -49,10 +48,9 @@ protected:
     void TearDown() override { SetUp(); }
 
     ScriptRunner Make(const std::string& text) {
-        std::vector<Engine::ScriptCommand> out;
-        std::string error;
-        EXPECT_TRUE(ScriptRunner::Parse(text, out, error)) << error;
-        return ScriptRunner(std::move(out));
+        auto parsed = ScriptRunner::Parse(text);
+        EXPECT_TRUE(parsed) << parsed.Error();
+        return ScriptRunner(std::move(parsed).ValueOr({}));
     }
     // One frame: due commands at `ms`, then the input state.
     static void Step(ScriptRunner& r, double ms) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Time.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -43,9 +44,7 @@ private:
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::SceneManager::Reset();
-        Engine::MainQueue::Clear();
-        Engine::Time::Reset();
+        Engine::ResetAll();
         Engine::Time::SetFixedStep(10);
         Engine::Files::SetContentPath(content_.Str());
         Engine::ComponentRegistry::Register<Recorder>(
@@ -56,9 +55,7 @@ protected:
         Recorder::Log().clear();
     }
     void TearDown() override {
-        Engine::SceneManager::Reset();
-        Engine::MainQueue::Clear();
-        Engine::Time::Reset();
+        Engine::ResetAll();
         Recorder::Log().clear();
     }
     // The scene part of one frame of the main loop.

@@ -22,7 +22,7 @@ inline std::vector<std::uint8_t> FixtureBytes(const std::string& name) {
 }
 
 inline std::shared_ptr<Engine::Texture> PuppetPage() {
-    auto tex = Engine::Texture::Decode(FixtureBytes("puppet.png"));
+    auto tex = Engine::Texture::Decode(FixtureBytes("puppet.png")).ValueOr(nullptr);
     EXPECT_TRUE(tex);
     return tex;
 }

@@ -132,7 +132,7 @@ TEST(FrameRenderer, ScreenshotWritesAPngOfTheScreen) {
     ASSERT_TRUE(ScreenCapture::CaptureScreenshot(file));
     auto bytes = Files::ReadBytes(file);
     ASSERT_TRUE(bytes);
-    auto t = Texture::Decode(*bytes);
+    auto t = Texture::Decode(*bytes).ValueOr(nullptr);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->Width(), 64);
     EXPECT_EQ(t->Height(), 32);

@@ -20,7 +20,7 @@ inline ::testing::AssertionResult MatchesGolden(const Engine::Texture& shot, con
         return ::testing::AssertionSuccess() << "updated " << path;
     }
     std::string bytes = TestSupport::ReadFile(path);
-    auto golden = Engine::Texture::Decode(bytes.data(), bytes.size());
+    auto golden = Engine::Texture::Decode(bytes.data(), bytes.size()).ValueOr(nullptr);
     if (!golden) return ::testing::AssertionFailure() << "no golden image " << path;
     if (golden->Width() != shot.Width() || golden->Height() != shot.Height())
         return ::testing::AssertionFailure() << "size " << shot.Width() << "x" << shot.Height() << " vs golden "

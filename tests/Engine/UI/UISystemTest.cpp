@@ -102,7 +102,7 @@ TEST(UISystem, HeadlessInstallServesDumpScreenshotAndTargets) {
     ASSERT_TRUE(FrameHooks::ScreenshotHook()(shotFile));
     auto png = Files::ReadBytes(shotFile);
     ASSERT_TRUE(png);
-    auto shot = Texture::Decode(*png);
+    auto shot = Texture::Decode(*png).ValueOr(nullptr);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Width(), 320);
     // The panel: half-alpha red at half alpha again through its group, over black.

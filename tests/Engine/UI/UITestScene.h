@@ -2,13 +2,14 @@
 // A live scene with a screen of a given size, and helpers to build canvases and boxes and to feed
 // the pointer, one frame at a time. The clock is virtual: each frame advances it by kFrameMs.
 #include "Engine/Core/Input.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
-#include "Engine/UI/Image.h"
 #include "Engine/UI/Gui.h"
+#include "Engine/UI/Image.h"
 
 namespace UITest {
 
@@ -17,22 +18,12 @@ public:
     static constexpr double kFrameMs = 10;
 
     explicit Scene(int width = 800, int height = 600) {
-        Engine::SceneManager::Reset();
-        Engine::Input::Reset();
-        Engine::Time::Reset();
+        Engine::ResetAll();
         Engine::Time::SetFixedStep(kFrameMs);
-        Engine::UI::EventSystem::Reset();
-        Engine::UI::Gui::Clear();
         Engine::Screen::SetSize(width, height);
         Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetOrCreateScene("ui-test"));
     }
-    ~Scene() {
-        Engine::UI::EventSystem::Reset();
-        Engine::SceneManager::Reset();
-        Engine::Input::Reset();
-        Engine::Screen::Reset();
-        Engine::Time::Reset();
-    }
+    ~Scene() { Engine::ResetAll(); }
 
     static Engine::Object* Canvas(const std::string& name, int order = 0, Engine::Object* parent = nullptr) {
         auto* o = Engine::Object::Create(name, parent);

@@ -29,9 +29,9 @@ protected:
         Application::SetHeadless(true);
         Time::Reset();
         Time::SetFixedStep(100);
-        std::string error;
-        clip = VideoClip::FromBytes(Fixture("red_blue.mp4"), "red_blue", &error);
-        ASSERT_TRUE(clip) << error;
+        auto read = VideoClip::FromBytes(Fixture("red_blue.mp4"), "red_blue");
+        ASSERT_TRUE(read) << read.Error();
+        clip = *read;
     }
     void TearDown() override {
         AudioDevice::Shutdown();
@@ -66,14 +66,15 @@ TEST_F(VideoTest, ClipIsReadFromItsBytes) {
     EXPECT_NEAR(clip->FrameRate(), 10.0, 1e-6);
     EXPECT_TRUE(clip->HasAudio());
 
-    std::string error;
-    EXPECT_EQ(VideoClip::FromBytes(Fixture("sine440.ogg"), "sound", &error), nullptr);
-    EXPECT_EQ(error, "no video track");
+    auto sound = VideoClip::FromBytes(Fixture("sine440.ogg"), "sound");
+    EXPECT_FALSE(sound);
+    EXPECT_EQ(sound.Error(), "no video track");
     auto bytes = Fixture("red_blue.mp4");
     bytes.resize(200);
-    EXPECT_EQ(VideoClip::FromBytes(bytes, "cut", &error), nullptr);
-    EXPECT_EQ(VideoClip::FromBytes(std::vector<std::uint8_t>(3000, 7), "noise", &error), nullptr);
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(VideoClip::FromBytes(bytes, "cut"));
+    auto noise = VideoClip::FromBytes(std::vector<std::uint8_t>(3000, 7), "noise");
+    EXPECT_FALSE(noise);
+    EXPECT_FALSE(noise.Error().empty());
 
     TestSupport::TempDir dir;
     std::string path = (dir.Path() / "bundle.ab").string();

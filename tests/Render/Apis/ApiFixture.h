@@ -11,6 +11,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Task.h"
 #include "Engine/Core/Time.h"
 #include "Engine/IO/Files.h"
@@ -35,21 +36,15 @@ struct Outcome {
 class ApiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        Engine::ResetAll();
         Engine::Application::SetInternetReachable(true);
-        Engine::MainQueue::Clear();
-        Engine::Time::Reset();
         Engine::Time::SetFixedStep(33);
         Engine::Files::SetDataPath(data_.Str());
         Engine::Files::SetContentPath(content_.Str());
         Render::App::platform = "android";
-        Render::Apis::Request::Reset();
     }
     void TearDown() override {
-        Engine::Net::HttpClient::AbortAll();
-        Engine::MainQueue::Clear();
-        Engine::Time::Reset();
-        Render::App::platform.clear();
-        Render::Apis::Request::Reset();
+        Engine::ResetAll();
         Engine::Preferences::DeleteAll();
         Engine::Files::SetDataPath("");
         Engine::Files::SetContentPath("");

@@ -7,10 +7,8 @@
 #include <thread>
 
 #include "Engine/IO/Credentials.h"
-#include "Engine/Net/HttpClient.h"
 #include "Engine/UI/Label.h"
 #include "Engine/Scene/Object.h"
-#include "Render/Apis/Request.h"
 #include "Render/Components/GameObjects/ZoGameObject.h"
 #include "Render/Scenes/ZoPlugin.h"
 #include "Render/Scenes/ZoScene/ZoScene.h"
@@ -52,7 +50,6 @@ class AppPluginTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        Render::Apis::Request::Reset();
         Render::ZoJobFactory::Register<SceneTests::RecordJob>("Record");
         Render::ZoJobFactory::Register<SceneTests::WaitJob>("Wait");
         SceneTests::WaitJob::Reset();
@@ -63,8 +60,6 @@ protected:
         Render::ZoJobFactory::Unregister("Wait");
         SceneTests::JobLog().clear();
         PlayerTest::TearDown();
-        Render::Apis::Request::Reset();
-        Engine::Net::HttpClient::AbortAll();
     }
     void StartStory(const Json& settings = {}) {
         if (!settings.is_null()) TestSupport::WriteFile(content_.Path() / "settings.json", settings.dump());

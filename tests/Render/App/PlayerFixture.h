@@ -14,6 +14,7 @@
 #include "Engine/Core/FrameHooks.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/IO/Files.h"
@@ -68,7 +69,7 @@ inline Json Game(Json scenes, const std::string& uuid = "story-1") {
 class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAll();
+        Engine::ResetAll();
         const fs::path source = TestSupport::SourceDir() / "content";
         fs::copy(source / "scenes", content_.Path() / "scenes", fs::copy_options::recursive);
         fs::copy(source / "Resources", content_.Path() / "Resources", fs::copy_options::recursive);
@@ -87,30 +88,7 @@ protected:
 
     void TearDown() override {
         loop_.reset();
-        ResetAll();
-    }
-
-    static void ResetAll() {
-        Engine::SceneManager::Reset();
-        Engine::MainQueue::Clear();
-        Engine::FrameHooks::Clear();
-        Engine::UI::UISystem::Shutdown();
-        Engine::UI::EventSystem::Reset();
-        Engine::TweenManager::ResetDefault();
-        Engine::Input::Reset();
-        Engine::Time::Reset();
-        Engine::Application::Reset();
-        Engine::Screen::Reset();
-        Render::Database::LocalDb::Singleton().Reset();
-        Render::RenderScene::ResetStatics();
-        Render::Game::staticData = Render::Root{};
-        Render::App::config = {};
-        Render::App::audios.clear();
-        Render::App::_cacheComp.clear();
-        Render::App::platform.clear();
-        Render::App::currentSceneUuid.clear();
-        Render::App::env.reset();
-        Render::App::preventQuickPlay = false;
+        Engine::ResetAll();
     }
 
     // The bundle a stand-alone start opens.

@@ -10,6 +10,7 @@
 
 #include "Engine/Core/Async.h"
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/IO/Files.h"
@@ -98,16 +99,10 @@ private:
 class ScenesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::SceneManager::Reset();
-        Engine::MainQueue::Clear();
-        Engine::Time::Reset();
+        Engine::ResetAll();
         Engine::Time::SetFixedStep(10);
-        Engine::TweenManager::ResetDefault();
-        Engine::Screen::Reset();
-        Engine::UI::EventSystem::Reset();
         Engine::Files::SetDataPath((tmp_.Path() / "data").string());
         Engine::Files::SetContentPath((TestSupport::SourceDir() / "content").string());
-        Database::LocalDb::Singleton().Reset();
         Database::LocalDb::Init("story");
         LogLog::enableDebug = true;
         Engine::SceneManager::GetActiveScene();
@@ -121,12 +116,7 @@ protected:
     void TearDown() override {
         scenes_.clear();
         for (const char* name : {"Record", "Fail", "Abort", "Wait"}) ZoJobFactory::Unregister(name);
-        Engine::TweenManager::ResetDefault();
-        Engine::SceneManager::Reset();
-        Engine::MainQueue::Clear();
-        Engine::Time::Reset();
-        Database::LocalDb::Singleton().Reset();
-        LogLog::enableDebug = false;
+        Engine::ResetAll();
         JobLog().clear();
     }
 

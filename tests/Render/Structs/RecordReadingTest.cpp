@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Ascii.h"
 #include "Render/Structs/Root.h"
 #include "tests/support/TestSupport.h"
 
@@ -199,7 +200,7 @@ template <class R>
 void ExpectKeysDistinctIgnoringCase(const char* name) {
     std::set<std::string> seen;
     for (const auto& f : R::Fields().Defs())
-        EXPECT_TRUE(seen.insert(Fields::Table<R>::Lower(f.key)).second) << name << ": " << f.key;
+        EXPECT_TRUE(seen.insert(Engine::Ascii::Lower(f.key)).second) << name << ": " << f.key;
 }
 
 }  // namespace

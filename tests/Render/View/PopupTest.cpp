@@ -8,7 +8,6 @@
 
 #include "Engine/IO/Credentials.h"
 #include "Engine/IO/Preferences.h"
-#include "Engine/Net/HttpClient.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -16,7 +15,6 @@
 #include "Render/Scenes/ZoPlugin.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
-#include "Render/Apis/Request.h"
 #include "Render/View/LoadingView/LoadingCycle.h"
 #include "Render/View/LoadingView/PopupLoading.h"
 #include "Engine/UI/CanvasScaler.h"
@@ -136,15 +134,6 @@ TEST(PopupScalerTest, MatchesHeightOnLandscapeAndSquareScreensWidthOnPortrait) {
 
 class PopupTest : public PlayerTest {
 protected:
-    void SetUp() override {
-        PlayerTest::SetUp();
-        Render::Apis::Request::Reset();
-    }
-    void TearDown() override {
-        Engine::Net::HttpClient::AbortAll();
-        PlayerTest::TearDown();
-        Render::Apis::Request::Reset();
-    }
     // A story on the home scene with the settings pointing at the double (whose fixture must answer
 // getStoreConfig with a "sign" table); the popup shown in `lang`.
     PopupSigninSignup* StartShown(const TestSupport::PlatformDouble& platform, const std::string& lang) {

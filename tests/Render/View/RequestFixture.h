@@ -10,6 +10,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Time.h"
 #include "Engine/IO/AssetBundle.h"
 #include "Engine/IO/Files.h"
@@ -25,19 +26,15 @@ protected:
     explicit RequestFixture(NetTest::LocalHttpServer::Handler route) : server_(std::move(route)) {}
 
     void SetUp() override {
+        Engine::ResetAll();
         Engine::Application::SetInternetReachable(true);
-        Engine::MainQueue::Clear();
-        Engine::Time::Reset();
         Engine::Time::SetFixedStep(10);
         Engine::Files::SetDataPath(data_.Str());
-        ResetLoader();
     }
     void TearDown() override {
         Engine::Net::HttpClient::AbortAll();
         Render::Request::WaitForCacheWrites();
-        ResetLoader();
-        Engine::MainQueue::Clear();
-        Engine::Time::Reset();
+        Engine::ResetAll();
         Engine::Files::SetDataPath("");
     }
 
@@ -66,12 +63,4 @@ protected:
     TestSupport::TempDir data_;
     TestSupport::TempDir zipDir_;
     NetTest::LocalHttpServer server_;
-
-private:
-    static void ResetLoader() {
-        Render::Request::useBundle = false;
-        Render::Request::assetBundle.reset();
-        Render::Request::resourceBaseUrl.clear();
-        Render::Game::staticData = Render::Root{};
-    }
 };

@@ -193,7 +193,7 @@ TEST_F(RequestTest, RemotePictureIsDownloadedAndCachedAsPng) {
     const std::string cache = Request::GetCacheFilePath(url);
     auto bytes = Engine::Files::ReadBytes(cache);
     ASSERT_TRUE(bytes);
-    auto decoded = Engine::Texture::Decode(*bytes);
+    auto decoded = Engine::Texture::Decode(*bytes).ValueOr(nullptr);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->Width(), 3);
 
@@ -228,7 +228,7 @@ TEST_F(RequestTest, CacheFilesAreFreshBelowSevenDays) {
     EXPECT_EQ(got->Width(), 3);
     EXPECT_EQ(server_.RequestCount(), 1);
     EXPECT_TRUE(Request::IsCacheFresh(cache));
-    EXPECT_EQ(Engine::Texture::Decode(*Engine::Files::ReadBytes(cache))->Width(), 3);
+    EXPECT_EQ((*Engine::Texture::Decode(*Engine::Files::ReadBytes(cache)))->Width(), 3);
 }
 
 TEST_F(RequestTest, CacheWritesGoThroughOneShortQueueAndEachFileIsWholeOrAbsent) {

@@ -8,8 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine::DecodeLimits limits;
     limits.maxSide = 2048;
     limits.maxBytes = std::size_t(16) << 20;
-    std::string error;
-    auto texture = Engine::Texture::Decode(data, size, &error, limits);
+    auto texture = Engine::Texture::Decode(data, size, limits).ValueOr(nullptr);
     if (texture && (texture->Width() > limits.maxSide || texture->Height() > limits.maxSide)) __builtin_trap();
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "Engine/Core/Json.h"
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/IO/Files.h"
@@ -33,29 +34,18 @@ using namespace Render;
 class ElementTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::SceneManager::Reset();
-        Engine::MainQueue::Clear();
-        Engine::Time::Reset();
-        Engine::TweenManager::ResetDefault();
+        Engine::ResetAll();
         Engine::Files::SetContentPath((TestSupport::SourceDir() / "content").string());
         App::config = Config(1920, 1080, "");
-        I18n::locale = "";
-        I18n::config = nullptr;
         // Relative addresses are bundle assets, and there is no bundle: nothing is downloaded.
         Request::useBundle = true;
-        Request::assetBundle = nullptr;
         Engine::SceneManager::GetActiveScene();
         scene = MakeScene(R"({"uuid": "s1", "elements": []})");
     }
     void TearDown() override {
         scene.reset();
-        Engine::TweenManager::ResetDefault();
-        Engine::SceneManager::Reset();
-        Engine::MainQueue::Clear();
+        Engine::ResetAll();
         Engine::Files::SetContentPath("");
-        I18n::locale = "";
-        I18n::config = nullptr;
-        Request::useBundle = false;
     }
 
     // A scene over a model read from JSON, ready to take elements.

@@ -113,14 +113,9 @@ protected:
     void TearDown() override {
         for (const auto& audio : std::vector<std::shared_ptr<ZoGameObject>>(App::audios)) audio->Destroy();
         App::audios.clear();
-        App::currentSceneUuid.clear();
         ticked.clear();
-        Request::assetBundle.reset();
-        Request::useBundle = false;
-        Game::staticData = Root{};
         ScenesTest::TearDown();
         Engine::AudioDevice::Shutdown();
-        Engine::Application::Reset();
     }
 
     static void SetChannels(double volume) {

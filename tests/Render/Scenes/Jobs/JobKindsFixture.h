@@ -60,12 +60,6 @@ protected:
     }
     void TearDown() override {
         for (const char* kind : kKinds) ZoJobFactory::Unregister(kind);
-        App::audios.clear();
-        App::platform.clear();
-        App::storeId = 0;
-        Db::_dbConfig = nullptr;
-        Db::_cache = Cache{};
-        Game::staticData = Root{};
         ScenesTest::TearDown();
     }
 

@@ -174,7 +174,7 @@ TEST_F(SysJob, SaveNeedsTheOverlayHookAndSavesEvenWhenTheCaptureFails) {
     ASSERT_GT(jpeg->size(), 2u);
     EXPECT_EQ(static_cast<unsigned char>((*jpeg)[0]), 0xFF);
     EXPECT_EQ(static_cast<unsigned char>((*jpeg)[1]), 0xD8);
-    auto picture = Engine::Texture::Decode(jpeg->data(), jpeg->size());
+    auto picture = Engine::Texture::Decode(jpeg->data(), jpeg->size()).ValueOr(nullptr);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 384);
     EXPECT_EQ(picture->Height(), 216);

@@ -2,6 +2,7 @@
 // emptyCg, and exit.
 #include <cctype>
 
+#include "Engine/Core/Ascii.h"
 #include "Engine/Core/Invariant.h"
 #include "Render/App/App.h"
 #include "Render/Components/GameObjects/ZoGameObject.h"
@@ -40,7 +41,7 @@ void ZoSysMusicSubjob::Execute(ZoScene* scene) {
     const float volume = IsBlank(args.volume) ? kDefaultVolume : Float::FromString(*args.volume);
     // "Music" names the same channel as "music".
     std::string channel = jobConfig.command.value_or("");
-    if (!channel.empty()) channel[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(channel[0])));
+    if (!channel.empty()) channel[0] = Engine::Ascii::Lower(channel[0]);
     SetAndFire(*scene, "sys.env." + channel + ".1", Decimal(volume));
     for (const auto& audio : std::vector<std::shared_ptr<ZoGameObject>>(App::audios)) {
         if (!audio || audio->GetZoType() != channel) continue;
