@@ -113,9 +113,9 @@ TEST(Texture, DecodeRefusesWhatIsNotASafeImage) {
 TEST(Texture, JpegColourSpacesAndProgressiveFiles) {
     // 16 x 8 images, left half red, right half blue.
     for (const char* name : {"cmyk.jpg", "ycck.jpg", "progressive.jpg"}) {
-        std::string error;
-        auto t = Texture::Decode(Bytes(std::string("tests/fixtures/images/") + name), &error);
-        ASSERT_TRUE(t) << name << ": " << error;
+        auto decoded = Texture::Decode(Bytes(std::string("tests/fixtures/images/") + name));
+        ASSERT_TRUE(decoded) << name << ": " << decoded.Error();
+        const auto& t = *decoded;
         EXPECT_EQ(t->Width(), 16) << name;
         EXPECT_EQ(t->Height(), 8) << name;
         EXPECT_TRUE(Near(t->GetPixel(2, 4), kRed, 24)) << name;
@@ -123,10 +123,10 @@ TEST(Texture, JpegColourSpacesAndProgressiveFiles) {
         EXPECT_EQ(t->GetPixel(13, 4).a, 255) << name;
     }
     auto gray = Texture::Decode(Bytes("tests/fixtures/images/gray.jpg"));  // 200 left, 40 right
-    ASSERT_TRUE(gray);
-    EXPECT_TRUE(Near(gray->GetPixel(2, 4), Color32{200, 200, 200, 255}, 6));
-    EXPECT_TRUE(Near(gray->GetPixel(13, 4), Color32{40, 40, 40, 255}, 6));
-    EXPECT_EQ(gray->GetPixel(13, 4).a, 255);
+    ASSERT_TRUE(gray) << gray.Error();
+    EXPECT_TRUE(Near((*gray)->GetPixel(2, 4), Color32{200, 200, 200, 255}, 6));
+    EXPECT_TRUE(Near((*gray)->GetPixel(13, 4), Color32{40, 40, 40, 255}, 6));
+    EXPECT_EQ((*gray)->GetPixel(13, 4).a, 255);
 }
 
 TEST(Texture, BilinearSamplingAndScaling) {
