@@ -103,20 +103,13 @@ bool ReadRows(Decoder& d, Color32* out, bool cmyk) {
 
 }  // namespace
 
-bool DecodeJpeg(const std::uint8_t* data, std::size_t size, const DecodeLimits& limits, DecodedImage& out,
-                std::string& error) {
+Result<DecodedImage> DecodeJpeg(const std::uint8_t* data, std::size_t size, const DecodeLimits& limits) {
     Decoder d;
     // Coefficient buffers of a progressive image take up to two bytes per sample and component.
     const std::size_t memoryBound = limits.maxBytes * 2 + (std::size_t(8) << 20);
-    if (!Open(d, data, size, memoryBound)) {
-        error = std::string("unreadable image: ") + d.message;
-        return false;
-    }
+    if (!Open(d, data, size, memoryBound)) return Fail(std::string("unreadable image: ") + d.message);
     const JDIMENSION w = d.cinfo.image_width, h = d.cinfo.image_height;
-    if (!limits.Allow(w, h)) {
-        error = fmt::format("image too large ({0} x {1})", w, h);
-        return false;
-    }
+    if (!limits.Allow(w, h)) return Fail(fmt::format("image too large ({0} x {1})", w, h));
     bool cmyk = false;
     switch (d.cinfo.jpeg_color_space) {
     case JCS_GRAYSCALE:
@@ -127,17 +120,12 @@ bool DecodeJpeg(const std::uint8_t* data, std::size_t size, const DecodeLimits& 
         d.cinfo.out_color_space = JCS_CMYK;
         cmyk = true;
         break;
-    default: error = "unreadable image: unsupported colour space"; return false;
+    default: return Fail("unreadable image: unsupported colour space");
     }
-    std::vector<Color32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    if (!ReadRows(d, pixels.data(), cmyk)) {
-        error = std::string("unreadable image: ") + d.message;
-        return false;
-    }
-    out.width = static_cast<int>(w);
-    out.height = static_cast<int>(h);
-    out.pixels = std::move(pixels);
-    return true;
+    DecodedImage out{static_cast<int>(w), static_cast<int>(h),
+                     std::vector<Color32>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h))};
+    if (!ReadRows(d, out.pixels.data(), cmyk)) return Fail(std::string("unreadable image: ") + d.message);
+    return out;
 }
 
 }  // namespace Engine

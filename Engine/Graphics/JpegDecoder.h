@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Result.h"
 #include "Engine/Graphics/Color32.h"
 
 namespace Engine {
@@ -19,8 +20,7 @@ struct DecodedImage {
     std::vector<Color32> pixels;  // rows top to bottom
 };
 
-// Opaque pixels; false with `error` set when the bytes are no readable JPEG image within `limits`.
-bool DecodeJpeg(const std::uint8_t* data, std::size_t size, const DecodeLimits& limits, DecodedImage& out,
-                std::string& error);
+// Opaque pixels, or why the bytes are no readable JPEG image within `limits`.
+Result<DecodedImage> DecodeJpeg(const std::uint8_t* data, std::size_t size, const DecodeLimits& limits);
 
 }  // namespace Engine

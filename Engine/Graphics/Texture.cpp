@@ -39,28 +39,21 @@ Color32 Lerp(Color32 a, Color32 b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-bool DecodePng(const std::uint8_t* bytes, std::size_t size, const DecodeLimits& limits, DecodedImage& out,
-               std::string& error) {
+Result<DecodedImage> DecodePng(const std::uint8_t* bytes, std::size_t size, const DecodeLimits& limits) {
     int w = 0, h = 0, comp = 0;
-    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &comp)) {
-        error = std::string("unreadable image: ") + stbi_failure_reason();
-        return false;
-    }
-    if (w <= 0 || h <= 0 || !limits.Allow(static_cast<std::size_t>(w), static_cast<std::size_t>(h))) {
-        error = fmt::format("image too large ({0} x {1})", w, h);
-        return false;
-    }
+    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &comp))
+        return Fail(std::string("unreadable image: ") + stbi_failure_reason());
+    if (w <= 0 || h <= 0 || !limits.Allow(static_cast<std::size_t>(w), static_cast<std::size_t>(h)))
+        return Fail(fmt::format("image too large ({0} x {1})", w, h));
     stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &comp, 4);
-    if (!pixels) {
-        error = std::string("unreadable image: ") + stbi_failure_reason();
-        return false;
-    }
+    if (!pixels) return Fail(std::string("unreadable image: ") + stbi_failure_reason());
+    DecodedImage out;
     out.width = w;
     out.height = h;
     out.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     std::memcpy(out.pixels.data(), pixels, out.pixels.size() * sizeof(Color32));
     stbi_image_free(pixels);
-    return true;
+    return out;
 }
 
 }  // namespace
@@ -114,18 +107,14 @@ std::shared_ptr<Texture> Texture::FromBundle(AssetBundle& bundle, const std::str
 }
 
 Result<void> Texture::LoadImage(const void* data, std::size_t size, const DecodeLimits& limits) {
-    auto fail = [](std::string why) { return Fail(std::move(why)); };
     const auto* bytes = static_cast<const std::uint8_t*>(data);
-    if (!bytes || (!IsPng(bytes, size) && !IsJpeg(bytes, size))) return fail("not a PNG or JPEG image");
-    if (size > static_cast<std::size_t>(INT_MAX)) return fail("image file too large");
-    DecodedImage image;
-    std::string why;
-    const bool ok = IsJpeg(bytes, size) ? DecodeJpeg(bytes, size, limits, image, why)
-                                        : DecodePng(bytes, size, limits, image, why);
-    if (!ok) return fail(std::move(why));
-    width_ = image.width;
-    height_ = image.height;
-    pixels_ = std::move(image.pixels);
+    if (!bytes || (!IsPng(bytes, size) && !IsJpeg(bytes, size))) return Fail("not a PNG or JPEG image");
+    if (size > static_cast<std::size_t>(INT_MAX)) return Fail("image file too large");
+    auto image = IsJpeg(bytes, size) ? DecodeJpeg(bytes, size, limits) : DecodePng(bytes, size, limits);
+    if (!image) return Fail(image.Error());
+    width_ = image->width;
+    height_ = image->height;
+    pixels_ = std::move(image->pixels);
     Changed();
     return {};
 }
