@@ -1,28 +1,17 @@
 #include "AppScripts/AddCreditData.h"
 
+#include "AppScripts/RecordFields.h"
+
 namespace AppScripts {
 
 namespace {
 
 using Engine::Json;
 
-std::string Text(const Json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+using RecordFields::Flag;
+using RecordFields::Text;
 
-long long Integer(const Json& j, const char* key) {
-    auto it = j.find(key);
-    if (it == j.end()) return 0;
-    if (it->is_number_integer()) return it->get<long long>();
-    if (it->is_number_float()) return static_cast<long long>(it->get<double>());
-    return 0;
-}
-
-bool Flag(const Json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_boolean() && it->get<bool>();
-}
+using RecordFields::Number;
 
 }  // namespace
 
@@ -33,7 +22,7 @@ AddCreditOptionData AddCreditOptionData::FromJson(const Json& j) {
     d.memo = Text(j, "memo");
     d.name = Text(j, "name");
     d.cover = Text(j, "cover");
-    d.amount = Integer(j, "amount");
+    d.amount = Number(j, "amount");
     d.enable = Flag(j, "enable");
     return d;
 }
@@ -56,7 +45,7 @@ void PaymentProvider::Init() {
 PaymentProvider PaymentProvider::FromJson(const Json& j) {
     PaymentProvider p;
     if (!j.is_object()) return p;
-    p.id = Integer(j, "id");
+    p.id = Number(j, "id");
     p.provider_key = Text(j, "provider_key");
     p.name = Text(j, "name");
     auto methods = j.find("payment_provider_method");

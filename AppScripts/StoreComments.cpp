@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "AppScripts/RecordFields.h"
 #include "Engine/IO/Preferences.h"
 
 namespace AppScripts {
@@ -13,10 +14,7 @@ namespace {
 
 using Engine::Json;
 
-std::string Text(const Json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+using RecordFields::Text;
 
 std::optional<AddWishlistData> Read(const std::string& text) {
     Json j = Json::parse(text, nullptr, false);

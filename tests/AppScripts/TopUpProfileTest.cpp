@@ -3,6 +3,8 @@
 // the two browser pages.
 #include "tests/AppScripts/StoreFixture.h"
 
+#include <limits>
+
 #include "AppScripts/AddCreditPanel.h"
 #include "AppScripts/CartPanel.h"
 #include "AppScripts/ProfilePanel.h"
@@ -193,6 +195,15 @@ TEST(AddCreditBtnFormat, TwoDecimalsWithoutLeadingZero) {
     const std::vector<std::pair<double, std::string>> cases = {
         {10, "10.00"}, {0.5, ".50"}, {0, ".00"}, {1234.567, "1234.57"}, {0.005, ".01"}, {-0.5, "-.50"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(AddCreditBtn::FormatAmount(value), text) << value;
+}
+
+// Plan amounts from the platform: fractions cut, out-of-range numbers saturated, other types zero.
+TEST(AddCreditOptionRecord, AmountsReadSaturated) {
+    const std::vector<std::pair<Engine::Json, long long>> cases = {
+        {50, 50}, {12.9, 12}, {1e300, std::numeric_limits<long long>::max()},
+        {-1e300, std::numeric_limits<long long>::lowest()}, {"50", 0}, {nullptr, 0}};
+    for (const auto& [amount, expected] : cases)
+        EXPECT_EQ(AddCreditOptionData::FromJson({{"amount", amount}}).amount, expected) << amount.dump();
 }
 
 // The payment page opens in the web view with the reservation's values and the token; the address
