@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 
 #include "AppScripts/CommonUtilities.h"
 #include "Engine/Core/Ascii.h"
 #include "Engine/Core/Async.h"
 #include "Engine/Core/Console.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/IO/Checksum.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Preferences.h"
@@ -19,6 +21,9 @@ namespace AppScripts {
 std::vector<DownloadRequest> CommonUtilities::DownloadRequests;
 
 namespace {
+
+std::map<std::string, std::string> failures;  // key -> the reason its last download failed
+const Engine::ResetEntry kResetFailures{"BundleDownloads", Engine::ResetRank::kProgramState, [] { failures.clear(); }};
 
 namespace fs = std::filesystem;
 constexpr const char* kInstalledKey = "InstalledGameStoreIDs";
@@ -116,10 +121,13 @@ std::function<Engine::Task<void>()> CommonUtilities::StartDownloadAsset(const st
 
         const std::string length = request->GetResponseHeader("Content-Length").value_or("");
         std::erase_if(DownloadRequests, [&](const DownloadRequest& e) { return e.Request == request; });
-        if (outcome->error.empty())
+        if (outcome->error.empty()) {
+            failures.erase(key);
             Engine::Console::Log(fmt::format("DownloadComplete  {0}{1}.ab |{2}", prefix, storeId, length));
-        else
+        } else {
+            failures[key] = outcome->error;
             Engine::Console::Error(outcome->error + ", URL:" + url + "|" + length);
+        }
     };
 }
 
@@ -129,6 +137,14 @@ std::optional<DownloadRequest> CommonUtilities::GetDownloadRequest(const std::st
     for (const auto& entry : DownloadRequests)
         if (entry.Key == key) return entry;
     return std::nullopt;
+}
+
+std::optional<std::string> CommonUtilities::TakeDownloadFailure(const std::string& key) {
+    const auto it = failures.find(key);
+    if (it == failures.end()) return std::nullopt;
+    std::string reason = std::move(it->second);
+    failures.erase(it);
+    return reason;
 }
 
 bool CommonUtilities::CheckInstalled(int store_id) {

@@ -95,6 +95,9 @@ public:
                                                                   OfficialApp check = {});
     // Drops finished entries, then the first entry of `key`, or none.
     static std::optional<DownloadRequest> GetDownloadRequest(const std::string& key);
+    // The short reason the last download of `key` failed, for the screen that shows it to the user;
+    // taking it clears it. None after a success or when it was already taken.
+    static std::optional<std::string> TakeDownloadFailure(const std::string& key);
     static bool CheckInstalled(int store_id);
     static bool CheckTrialInstalled(int store_id);
     static void AddInstalledStoreID(int store_id);
