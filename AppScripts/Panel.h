@@ -15,6 +15,9 @@ public:
     // The screen's object name ("" without an object).
     std::string Name() const;
     virtual void BackToLastPanel() {}
+    // Escape while this screen is shown: closes the topmost thing a click could close, else does
+    // what the screen's back control does. False when the screen has nothing to do.
+    virtual bool OnEscape() { return false; }
 };
 
 }  // namespace AppScripts
