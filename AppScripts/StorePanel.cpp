@@ -79,6 +79,7 @@ void StorePanel::Bind() {
 #undef KORV_BIND
     if (Engine::Object* content = FindNamed(root, "Content"))
         ContentSizeFitter = content->GetComponent<Engine::UI::ContentSizeFitter>();
+    if (Engine::Object* scroll = FindNamed(root, "Scroll")) ContentScroll = scroll->GetComponent<Engine::UI::ScrollView>();
     BindComments();
 }
 
@@ -126,6 +127,7 @@ void StorePanel::ApplyStoreInfo(const std::vector<StoreInfo>& storeInfos, int ga
     BundleUrlData.reset();
     StopWatch();
     SetShown(Text_StoreStatus, false);
+    if (ContentScroll) ContentScroll->SetVerticalNormalizedPosition(1);
     actionRunning_ = false;
     ShowAsProduct();
     if (StoreInfos.empty()) {

@@ -32,6 +32,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Toggle.h"
 
 namespace Engine::Net {
@@ -73,6 +74,8 @@ public:
     R<Engine::Object> SmallPreviewContainer;
     std::vector<R<Store_ScreenshotPreview>> SmallPreviews;
     R<Engine::UI::ContentSizeFitter> ContentSizeFitter;
+    // The vertical scroll view over the page's content ("Scroll"); each opening starts at its top.
+    R<Engine::UI::ScrollView> ContentScroll;
     bool Bought = false;
     R<Button> HUD_BuyBtn, PlayBtn, DownloadBtn;
     R<Engine::Object> Btn_Cart;
