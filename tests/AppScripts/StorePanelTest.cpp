@@ -4,6 +4,9 @@
 
 #include "AppScripts/AddCreditPanel.h"
 #include "AppScripts/HomePanel.h"
+#include "AppScripts/LoginPanel.h"
+#include "AppScripts/SearchPanel.h"
+#include "AppScripts/SignUpPanel.h"
 #include "AppScripts/StorePanel.h"
 #include "Engine/Core/Console.h"
 #include "Engine/IO/Checksum.h"
@@ -580,6 +583,63 @@ TEST_F(StorePanelTest, TheLaunchMessageGoesWhenTheLaunchEnds) {
     ASSERT_TRUE(FramesUntil([&] { return !page || !page->Launching() || Render::RenderScene::bundle != nullptr; }));
     Frame();
     if (page) EXPECT_FALSE(Shown(page->InfoPopup.Get()) && page->Text_InfoPopUp->text == "Launch Game 42");
+}
+
+}  // namespace
+}  // namespace StoreTests
+
+namespace StoreTests {
+namespace {
+
+// Escape closes the topmost thing a click could close, one at a time, then does what the screen's
+// back control does; a tab screen with nothing open and a running payment's overlay stay.
+TEST_F(StorePanelTest, EscapeClosesWhatIsOnTop) {
+    Open({{"findCartStore", {{"data", {{"list", Json::array()}}}}}});
+    auto* manager = AppScripts::PanelManager::Singleton();
+    auto escape = [&] {
+        Engine::Input::QueueKey(Engine::KeyCode::Escape, true);
+        Frame();
+        Engine::Input::QueueKey(Engine::KeyCode::Escape, false);
+        Frame();
+    };
+    ShowGame(42);
+    page_->LastPanel = manager->SearchPanel.Get();
+    Settle();
+    struct Case {
+        std::function<void()> open;
+        std::vector<Engine::Object*> closed, open_after;
+        const char* why;
+    } cases[] = {
+        {[&] { page_->ShowBuyingPopup(); page_->ShowInfoPopUp("hello"); },
+         {page_->InfoPopup->GetObject()}, {page_->Bill_BotHUD.Get(), page_->BlockBase->GetObject()}, "the message over the buying popup"},
+        {[] {}, {page_->Bill_BotHUD.Get(), page_->BlockBase->GetObject()}, {}, "then the buying popup"},
+        {[&] { page_->ShowSupportedLan(); }, {page_->LanguageInfoPopup->GetObject(), page_->BlockBase->GetObject()}, {}, "the language list"},
+        {[&] { page_->ShowLeaveCommentPanel(); }, {page_->LeaveCommentPopup->GetObject()}, {}, "the comment popup"},
+        {[&] { page_->ShowInfoPopUp("alone"); }, {page_->InfoPopup->GetObject(), page_->BlockBase->GetObject()}, {}, "a message alone"},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        escape();
+        for (auto* o : c.closed) EXPECT_FALSE(o->ActiveSelf()) << c.why << ": " << o->Name();
+        for (auto* o : c.open_after) EXPECT_TRUE(o->ActiveSelf()) << c.why << ": " << o->Name();
+        EXPECT_TRUE(Shown(page_)) << c.why;
+    }
+    escape();  // nothing open: back to the screen that opened the page
+    EXPECT_TRUE(Shown(manager->SearchPanel.Get()));
+    EXPECT_FALSE(Shown(page_));
+
+    manager->ShowPanel(manager->HomePanel.Get());
+    escape();
+    EXPECT_TRUE(Shown(manager->HomePanel.Get()));
+    manager->ShowPanel(manager->SignUpPanel.Get());
+    escape();
+    EXPECT_TRUE(Shown(manager->LoginPanel.Get()));
+    manager->ShowPanel(manager->AddCreditPanel.Get());
+    Settle();
+    manager->AddCreditPanel->LoadingBase->SetActive(true);
+    escape();
+    EXPECT_TRUE(Shown(manager->AddCreditPanel.Get()));
+    EXPECT_TRUE(manager->AddCreditPanel->LoadingBase->ActiveSelf());
 }
 
 }  // namespace

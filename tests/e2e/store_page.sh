@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The store page against the platform double: sign in and search; open a priced game, buy it, press
-# buy again (refused, nothing sent), scroll the page to its last comment; open a game without a price
+# buy again (refused, nothing sent; the popup's numbers carry captions), scroll the page to its last
+# comment and leave it with Escape; open a game without a price
 # (no old price, nothing to pay with); then, with the network gone, open an owned game whose bundle is
 # on disk: it still offers play and says that the store cannot be reached.
 source "$(dirname "$0")/lib/common.sh"
@@ -46,7 +47,7 @@ cat >> "$work/script.jsonl" <<JSONL
 {"at":13300,"do":"drag","x":960,"y":900,"toX":960,"toY":150,"frames":20}
 {"at":14300,"do":"drag","x":960,"y":900,"toX":960,"toY":150,"frames":20}
 {"at":15300,"do":"dump","file":"$work/scrolled.json"}
-{"at":15400,"do":"click","target":"Button_Back"}
+{"at":15400,"do":"key","key":"escape"}
 {"at":15900,"do":"click","target":"Card:8"}
 {"at":17300,"do":"click","target":"HUD_BuyBtn"}
 {"at":17700,"do":"dump","file":"$work/unpriced.json"}
@@ -97,6 +98,11 @@ assert text(priced, "Bill_BotHUD/Number_GamePrice") == "120", text(priced, "Bill
 bought = load("bought.json")
 assert text(bought, "InfoPopup/Text_InfoPopUp") == "Failed to purchase, already in collections.", text(bought, "InfoPopup/Text_InfoPopUp")
 assert not shown(bought, content + "ActionArea/HUD_BuyBtn") and shown(bought, content + "ActionArea/DownloadBtn")
+# The buying popup says what its numbers are and that its button buys.
+for label, caption in [("Label_GamePrice", "Price"), ("Label_Cost", "Cost"), ("Label_PlayerCoin", "Your balance"),
+                       ("Label_Result", "After purchase"), ("BuyBtn/Label_BuyNow", "Buy now")]:
+    assert shown(bought, "Bill_BotHUD/" + label) and text(bought, "Bill_BotHUD/" + label) == caption, label
+assert text(bought, "Bill_BotHUD/Number_PlayerCoin") == "500" and text(bought, "Bill_BotHUD/BuyBtn/Text_BuyPrice") == "120"
 
 scrolled = load("scrolled.json")
 screen = {"x": 0, "y": 0, "w": scrolled["screen"]["width"], "h": scrolled["screen"]["height"]}
