@@ -159,7 +159,7 @@ void StorePanel::ApplyStoreInfo(const std::vector<StoreInfo>& storeInfos, int ga
         });
     // A download of this game that still runs shows its progress at once.
     CheckDownloadRequestIfExist();
-    GetABUrl();
+    GetABUrl().Detach();
 }
 
 void StorePanel::ShowLabels(const StoreInfo& info) {
@@ -237,9 +237,9 @@ void StorePanel::ApplyStorePrices(const std::vector<StorePrice>& storePrices) {
         SetShown(BuyBtn, rest >= 0);
         SetShown(ChargeBtn, rest < 0);
     }
-    FindCartStore();
-    FindCartStore_Bought();
-    GetStoreComment();
+    FindCartStore().Detach();
+    FindCartStore_Bought().Detach();
+    GetStoreComment().Detach();
 }
 
 void StorePanel::ShowAsProduct() {

@@ -66,7 +66,7 @@ void StorePanel::RunAction(const char* name, const char* failure,
         if (!self || !self->Current(serial)) co_return;
         self->actionRunning_ = false;
         if (!error.empty()) self->ShowInfoPopUp(failure + ": " + error);
-    }(R<StorePanel>(this), serial_, name, failure, std::move(action));
+    }(R<StorePanel>(this), serial_, name, failure, std::move(action)).Detach();
 }
 
 Engine::Task<void> StorePanel::AddToCart(int serial) {
@@ -239,7 +239,7 @@ void StorePanel::LaunchGame(bool isTrial) {
     }
     if (!KnownStore("LaunchGame")) return;
     launching_ = true;
-    Launch(isTrial);
+    Launch(isTrial).Detach();
 }
 
 Engine::Task<void> StorePanel::Launch(bool isTrial) {

@@ -123,7 +123,7 @@ void StorePanel::AddWishList() {
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("AddWishList failed: ") + e.what());
         }
-    }(R<StorePanel>(this), serial_, storeId_);
+    }(R<StorePanel>(this), serial_, storeId_).Detach();
 }
 
 void StorePanel::DelWishList() {
@@ -145,7 +145,7 @@ void StorePanel::DelWishList() {
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("DelWishList failed: ") + e.what());
         }
-    }(R<StorePanel>(this), serial_, CurWishlistData->uuid, StoreInfos.empty() ? std::string() : StoreInfos.front().uuid);
+    }(R<StorePanel>(this), serial_, CurWishlistData->uuid, StoreInfos.empty() ? std::string() : StoreInfos.front().uuid).Detach();
 }
 
 void StorePanel::BindCommentControls() {
@@ -166,7 +166,7 @@ void StorePanel::BindCommentControls() {
         });
     for (Button* b : Named<Button>(root, "Button_SendComment"))
         b->onClick.AddListener([self] {
-            if (self) self->LeaveComment();
+            if (self) self->LeaveComment().Detach();
         });
 }
 
@@ -196,7 +196,7 @@ Engine::Task<void> StorePanel::GetStoreComment() {
         if (CommentObjPrefab && CommentContainer)
             if (CommentObj* row = Engine::Instantiate(*CommentObjPrefab, CommentContainer.Get())) {
                 row->GetObject()->SetActive(true);
-                row->ApplyCommentData(c);
+                row->ApplyCommentData(c).Detach();
                 UserComments.emplace_back(row);
             }
         if (!me.empty() && c.user.uuid == me) myComment = c;

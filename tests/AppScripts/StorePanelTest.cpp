@@ -243,7 +243,9 @@ TEST_F(StorePanelTest, DownloadsLandOnlyWhenWholeAndChecked) {
         EXPECT_EQ(Engine::Preferences::GetIntArray("InstalledGameStoreIDs"),
                   c.installed ? std::vector<int>{42} : std::vector<int>{}) << c.why;
         EXPECT_TRUE(console.Contains(c.installed ? "DownloadComplete  42.ab |300000" : ", URL:")) << c.why;
-        if (c.installed) EXPECT_EQ(TestSupport::ReadFile(CommonUtilities::BundlePath(42, false)), bytes);
+        if (c.installed) {
+            EXPECT_EQ(TestSupport::ReadFile(CommonUtilities::BundlePath(42, false)), bytes);
+        }
     }
 }
 
@@ -582,7 +584,9 @@ TEST_F(StorePanelTest, TheLaunchMessageGoesWhenTheLaunchEnds) {
     EXPECT_EQ(page->Text_InfoPopUp->text, "Launch Game 42");
     ASSERT_TRUE(FramesUntil([&] { return !page || !page->Launching() || Render::RenderScene::bundle != nullptr; }));
     Frame();
-    if (page) EXPECT_FALSE(Shown(page->InfoPopup.Get()) && page->Text_InfoPopUp->text == "Launch Game 42");
+    if (page) {
+        EXPECT_FALSE(Shown(page->InfoPopup.Get()) && page->Text_InfoPopUp->text == "Launch Game 42");
+    }
 }
 
 }  // namespace
