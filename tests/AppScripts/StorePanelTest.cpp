@@ -3,8 +3,10 @@
 #include "tests/AppScripts/StoreFixture.h"
 
 #include "AppScripts/AddCreditPanel.h"
+#include "AppScripts/CartPanel.h"
 #include "AppScripts/HomePanel.h"
 #include "AppScripts/LoginPanel.h"
+#include "AppScripts/ProfilePanel.h"
 #include "AppScripts/SearchPanel.h"
 #include "AppScripts/SignUpPanel.h"
 #include "AppScripts/StorePanel.h"
@@ -635,6 +637,20 @@ TEST_F(StorePanelTest, EscapeClosesWhatIsOnTop) {
     manager->ShowPanel(manager->HomePanel.Get());
     escape();
     EXPECT_TRUE(Shown(manager->HomePanel.Get()));
+    // A tab screen's message closes; with none, the screen stays.
+    for (auto* screen : std::initializer_list<AppScripts::Panel*>{manager->CartPanel.Get(), manager->ProfilePanel.Get()}) {
+        manager->ShowPanel(screen);
+        Settle();
+        Engine::Object* block = screen->GetObject()->FindChild("BlockBase");
+        ASSERT_NE(block, nullptr) << screen->Name();
+        if (screen == manager->CartPanel.Get()) manager->CartPanel->ShowInfoPopUp("hello");
+        else manager->ProfilePanel->ShowInfoPopUp("hello");
+        ASSERT_TRUE(block->ActiveSelf()) << screen->Name();
+        escape();
+        EXPECT_FALSE(block->ActiveSelf()) << screen->Name();
+        escape();
+        EXPECT_TRUE(Shown(screen)) << screen->Name();
+    }
     manager->ShowPanel(manager->SignUpPanel.Get());
     escape();
     EXPECT_TRUE(Shown(manager->LoginPanel.Get()));
