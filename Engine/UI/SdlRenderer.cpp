@@ -211,7 +211,10 @@ std::optional<FramePixels> SdlRenderer::ReadPixels() {
     out.height = h;
     out.rgba.resize(static_cast<std::size_t>(w) * h * 4);
     Sdl::Functions().SDL_RenderSetClipRect(renderer_, nullptr);
-    if (Sdl::Functions().SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+    const bool read =
+        Sdl::Functions().SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) == 0;
+    SetClip(std::nullopt);  // the screen's clip again
+    if (!read) {
         Console::Error(std::string("Reading the frame failed: ") + Sdl::Functions().SDL_GetError());
         return std::nullopt;
     }
