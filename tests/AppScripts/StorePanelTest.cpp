@@ -475,10 +475,11 @@ TEST_F(StorePanelTest, AnUnknownStoreIdIsRefused) {
         EXPECT_EQ(page_->StoreId(), 0) << c.why;
         EXPECT_TRUE(console.Contains("store id of \"Game 42\" is unknown")) << c.why;
         page_->ShowInfoPopUp("");
-        for (auto action : {&StorePanel::AddCartStore, &StorePanel::AddCartAndCheckOut, &StorePanel::DownloadAssetBundle,
-                            &StorePanel::AddWishList}) {
+        const std::vector<std::function<void()>> actions = {[&] { page_->AddCartStore(); }, [&] { page_->AddCartAndCheckOut(); },
+                                                            [&] { page_->DownloadAssetBundle(); }, [&] { page_->AddWishList(); }};
+        for (const auto& action : actions) {
             page_->Text_InfoPopUp->text.clear();
-            (page_->*action)();
+            action();
             EXPECT_EQ(page_->Text_InfoPopUp->text, "This game cannot be sold or downloaded: the store does not name it.") << c.why;
         }
         Settle();
