@@ -35,6 +35,7 @@ s["MobileRequest"] = {"developmentGraphqlUrl": base + "/graphql", "developmentWe
 json.dump(s, open(path, "w"), indent=2)
 PY
   node tests/platform/server.js --port "$port" --static "$dev/static" --store tests/platform/sample/catalogue.json \
+    --store-state "$BUILD_DIR/store-state.json" \
     > "$dev/double.log" 2>&1 &
   double_pid=$!
   trap 'kill $double_pid 2> /dev/null' EXIT

@@ -12,7 +12,7 @@ require_double
 sample=$source_dir/tests/platform/sample
 
 python3 "$sample/make_static.py" "$work/static" "$content"
-start_double --port 0 --static "$work/static" --store "$sample/catalogue.json"
+start_double --port 0 --static "$work/static" --store "$sample/catalogue.json" --store-state "$work/state.json"
 content_for_double --store
 
 cat > "$work/first.jsonl" <<JSONL
@@ -104,13 +104,18 @@ PY
 grep -q "sample-pass" "$work/first.log" "$work/first.out" && fail "the password is in the log"
 
 # The double's rules, as a second user.
-python3 - "$base" <<'PY' || fail "the sample store's rules"
-import json, sys, urllib.request
-base = sys.argv[1]
-def call(query, variables=None, token=None):
+cat > "$work/call.py" <<'PY'
+import json, urllib.request
+def call(base, query, variables=None, token=None):
     req = urllib.request.Request(base + "/graphql", json.dumps({"query": query, "variables": variables or {}}).encode(),
                                  {"content-type": "application/json", **({"authorization": "Bearer " + token} if token else {})})
     return json.load(urllib.request.urlopen(req))
+PY
+PYTHONPATH=$work python3 - "$base" <<'PY' || fail "the sample store's rules"
+import sys
+from call import call as call_at
+base = sys.argv[1]
+def call(query, variables=None, token=None): return call_at(base, query, variables, token)
 me = call("mutation ($e: String!, $p: String!) { firebaseLogin(email: $e, password: $p) { uuid token account { balance } } }",
           {"e": "second@example.org", "p": "whatever1"})["data"]["firebaseLogin"]
 token = me["token"]
@@ -133,5 +138,21 @@ call("mutation { addStoreComment(store_id: 1, vote: 1, comment: \"Worth the ligh
 comments = call("query { findStoreComment(store_id: 1) { list { comment user { profile } } } }")["data"]["findStoreComment"]["list"]
 assert comments[0]["comment"] == "Worth the light." and len(comments) == 3, comments
 assert comments[0]["user"]["profile"]["nickname"]["value"] == "second", comments[0]
+PY
+
+# A new double on the same state file knows the users, their purchases and the comments.
+kill "$double_pid"
+wait "$double_pid" 2> /dev/null || true
+start_double --port 0 --static "$work/static" --store "$sample/catalogue.json" --store-state "$work/state.json"
+PYTHONPATH=$work python3 - "$base" <<'PY' || fail "the sample store's state across a restart"
+import sys
+from call import call
+base = sys.argv[1]
+first = call(base, "mutation { firebaseLogin(email: \"Reader@example.org\", password: \"x\") { token account { balance } } }")
+assert first["data"]["firebaseLogin"]["account"][0]["balance"] == 380, first
+token = first["data"]["firebaseLogin"]["token"]
+owned = call(base, "query { findCartStore(state: 1) { list { store_id } } }", None, token)["data"]["findCartStore"]["list"]
+assert owned == [{"store_id": 1}], owned
+assert len(call(base, "query { findStoreComment(store_id: 1) { list { uuid } } }")["data"]["findStoreComment"]["list"]) == 3
 PY
 echo "ok"

@@ -32,13 +32,23 @@ function list(value) {
   return Array.isArray(value) ? value : [value];
 }
 
-function createSampleStore(catalogueFile) {
+// With a state file the users, tokens and comments outlive the server: read at the start, written
+// (to a temporary name, then renamed) after every operation that changes them.
+function createSampleStore(catalogueFile, stateFile = null) {
   const catalogue = JSON.parse(fs.readFileSync(catalogueFile, 'utf8'));
-  const users = new Map();   // e-mail -> user
-  const tokens = new Map();  // access or refresh token -> e-mail
-  const comments = (catalogue.comments || []).map((c) => ({ ...c }));
-  let serial = 0;
+  let saved = null;
+  if (stateFile && fs.existsSync(stateFile)) saved = JSON.parse(fs.readFileSync(stateFile, 'utf8'));
+  const users = new Map(saved ? saved.users : []);    // e-mail -> user
+  const tokens = new Map(saved ? saved.tokens : []);  // access or refresh token -> e-mail
+  const comments = saved ? saved.comments : (catalogue.comments || []).map((c) => ({ ...c }));
+  let serial = saved ? saved.serial : 0;
   const next = () => ++serial;
+  const save = () => {
+    if (!stateFile) return;
+    const text = JSON.stringify({ users: [...users], tokens: [...tokens], comments, serial });
+    fs.writeFileSync(stateFile + '.tmp', text);
+    fs.renameSync(stateFile + '.tmp', stateFile);
+  };
 
   const baseOf = (context) => `http://${context.headers.host || '127.0.0.1'}`;
   const url = (context, path) => (path && path.startsWith('/') ? baseOf(context) + path : path);
@@ -282,7 +292,16 @@ function createSampleStore(catalogueFile) {
     addStorePlayTime: () => ({ uuid: uuidOf('91a70000', next()) }),
     setStorePlayTime: ({ uuid }) => ({ uuid }),
   };
-  return resolvers;
+  // Every mutation may change the state.
+  const kept = {};
+  for (const [name, fn] of Object.entries(resolvers)) {
+    kept[name] = /^(firebase|set|add|del)/.test(name) ? (args, context) => {
+      const out = fn(args, context);
+      save();
+      return out;
+    } : fn;
+  }
+  return kept;
 }
 
 module.exports = { schema, builtIn, createSampleStore };
