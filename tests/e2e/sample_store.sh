@@ -74,6 +74,7 @@ def panels(doc):
     return [p.split("/")[2] for p in visible(doc, "") if p.startswith("Mobile/Canvas/") and p.count("/") == 2]
 
 typed = load("typed.json")
+assert "LoginPanel" in panels(typed), panels(typed)
 account = comps(typed, "LoginPanel/InputField_Account", "InputField")[0]
 password = comps(typed, "LoginPanel/InputField_Password", "InputField")[0]
 assert account["text"] == "reader@example.org" and not account["focused"], account
@@ -83,6 +84,8 @@ assert "sample-pass" not in json.dumps(typed)
 store = load("store.json")
 assert "StorePanel" in panels(store), panels(store)
 assert "The Lantern Keeper" in texts(store), texts(store)
+# The catalogue's comments show on the page with their writers.
+assert "Short, but it stays with you." in texts(store) and "Bram" in texts(store), texts(store)
 assert visible(store, "HUD_BuyBtn") and not visible(store, "PlayBtn")
 bought = load("bought.json")
 assert "Purchase Success" in texts(bought) and visible(bought, "DownloadBtn"), texts(bought)
