@@ -58,8 +58,11 @@ public:
     static Engine::Task<Json> GraphqlApiAsync(Json body, OptJson headers = std::nullopt);
     static Engine::Task<Json> PostAsync(std::string url, OptJson body, OptJson headers);
     static Engine::Task<Json> firebaseRefreshToken();
+    // Both GETs keep to the content network's transport and stall rules and parse at most 512
+    // levels deep. A list that does not arrive, cannot be read or is no array fails.
     static Engine::Task<Json> GetCountryList();
-    // None for a missing document (status below 200 or above 400) or one that fails to arrive.
+    // None for a missing document (status below 200 or above 400), one that fails to arrive, breaks
+    // the transport rule or cannot be read (logged).
     static Engine::Task<OptJson> GetGameJson(std::string url, OptJson headers = std::nullopt);
 
     // Sign-in and account.
