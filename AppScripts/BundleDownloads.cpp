@@ -132,6 +132,7 @@ void SettleDownload(Engine::Net::HttpRequest& r, const std::string& part, const 
 struct ProgressLine {
     double at = 0;
     int percent = 0;
+    bool last = false;
 };
 // The last "Download Progress" line of each watched request.
 std::map<std::weak_ptr<Engine::Net::HttpRequest>, ProgressLine, std::owner_less<>> progressLines;
@@ -205,7 +206,8 @@ void CommonUtilities::LogDownloadProgress(const std::shared_ptr<Engine::Net::Htt
     const int percent = static_cast<int>(std::floor(request->DownloadProgress() * 100.0f));
     auto it = progressLines.find(request);
     if (request->IsDone()) {
-        if (it != progressLines.end()) progressLines.erase(it);
+        if (it != progressLines.end() && it->second.last) return;  // said already
+        progressLines[request] = {now, percent, true};
     } else if (it == progressLines.end()) {
         progressLines.emplace(request, ProgressLine{now, percent});
     } else {
