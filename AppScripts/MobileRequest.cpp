@@ -33,6 +33,7 @@ std::string MobileRequest::defaultGraphqlUrl;
 std::vector<std::string> MobileRequest::urls;
 std::string MobileRequest::cureentAvailableGraphqlUrl;
 bool MobileRequest::RefreshingToken = false;
+bool MobileRequest::sessionStored = true;
 std::function<std::int64_t()> MobileRequest::clock;
 
 namespace {
@@ -108,8 +109,8 @@ void ShowSignIn(const std::optional<std::string>& message) {
 }
 
 void StoreTokens(const std::string& token, const std::string& refreshToken) {
-    Engine::Credentials::Set("token", token);
-    Engine::Credentials::Set("refreshToken", refreshToken);
+    const bool stored = Engine::Credentials::Set("token", token) && Engine::Credentials::Set("refreshToken", refreshToken);
+    if (!stored) Engine::Console::Error("The renewed session could not be stored: it lasts only while the app runs");
     Engine::Preferences::SetInt("tokenTimestamp", static_cast<int>(MobileRequest::Now()));
 }
 
@@ -270,6 +271,7 @@ Engine::Task<MobileRequest::OptJson> MobileRequest::GetGameJson(std::string url,
 
 void MobileRequest::ResetState() {
     cureentAvailableGraphqlUrl.clear();
+    sessionStored = true;
     RefreshingToken = false;
     endpointsRead = false;
     defaultGraphqlUrl.clear();

@@ -50,6 +50,9 @@ public:
     static std::vector<std::string> urls;
     static std::string cureentAvailableGraphqlUrl;
     static bool RefreshingToken;
+    // Whether the last sign-in's credentials reached the credential store (a read-only data folder
+    // or an unusable key store leave the session to this run only).
+    static bool SessionStored() { return sessionStored; }
     // UTC seconds since 1970, rounded (tests set a fixed clock; null restores the real one).
     static std::function<std::int64_t()> clock;
 
@@ -112,6 +115,7 @@ public:
     static void ResetState();
 
 private:
+    static bool sessionStored;
     static Engine::Task<Json> SignInOperation(std::string field, std::string document, Json variables,
                                               std::string lang, bool awaitVerification);
 };
