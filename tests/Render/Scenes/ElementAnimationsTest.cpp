@@ -113,7 +113,9 @@ TEST_F(ElementAnimations, OnlyRunningTypewritersHoldTheSceneAndCompletingEndsThe
         Play(0.1);
         EXPECT_EQ(scene->IsAllAnimationCompleted(), c.completed);
         for (const auto& a : scene->animations) {
-            if (!a->HasTypewriter()) EXPECT_FALSE(a->IsCompleted()) << "a move still runs, yet does not count";
+            if (!a->HasTypewriter()) {
+                EXPECT_FALSE(a->IsCompleted()) << "a move still runs, yet does not count";
+            }
         }
 
         // Completing without kill: every animation at its end, the list kept.
