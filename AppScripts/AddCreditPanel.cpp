@@ -78,7 +78,7 @@ void AddCreditPanel::Update() {
             } catch (const std::exception& e) {
                 Engine::Console::Error(std::string("Balance check failed: ") + e.what());
             }
-        }(Engine::Ref<AddCreditPanel>(this));
+        }(Engine::Ref<AddCreditPanel>(this)).Detach();
     }
 }
 
@@ -167,7 +167,7 @@ void AddCreditPanel::SelectPaymentMethod(PaymentMethodBtn* button) {
         if (failure.empty()) co_return;
         Engine::Console::Error("preRechargeAccount failed: " + failure);
         if (panel) panel->ShowMessage(std::string(kPaymentFailedText) + failure);
-    }(Engine::Ref<AddCreditPanel>(this), Engine::Ref<PaymentMethodBtn>(button));
+    }(Engine::Ref<AddCreditPanel>(this), Engine::Ref<PaymentMethodBtn>(button)).Detach();
 }
 
 bool AddCreditPanel::PayHostAllowed() {

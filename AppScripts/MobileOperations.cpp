@@ -136,7 +136,7 @@ Task MobileRequest::SignInOperation(std::string field, std::string document, Jso
                 Engine::Console::Warning(std::string("Verification mail not sent: ") + e.what());
             }
         } else {
-            FirebaseSendEmailVerification(lang);  // not awaited; a failure is logged
+            FirebaseSendEmailVerification(lang).Detach();  // not awaited; a failure is logged
         }
     }
     if (field == "firebaseLogin") Engine::Console::Log("FirebaseLogin Done");

@@ -166,7 +166,7 @@ TEST(BundleDownloads, LeftoversOfKilledDownloadsAreRemoved) {
     ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
     const auto folder = std::filesystem::path(CommonUtilities::AssetBundlesFolder());
     std::filesystem::create_directories(folder);
-    for (const std::string name : {".7.ab.part.tmp-" + std::to_string(gone) + "-0", std::string("7.ab.part"),
+    for (const std::string& name : {".7.ab.part.tmp-" + std::to_string(gone) + "-0", std::string("7.ab.part"),
                                    std::string("7.ab"), std::string("Trial_8.ab")})
         TestSupport::WriteFile(folder / name, "bytes");
     CommonUtilities::RemoveDownloadLeftovers();

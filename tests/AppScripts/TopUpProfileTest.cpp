@@ -117,7 +117,7 @@ protected:
     // Opens the screen, picks the plan of `plan` and presses the payment button `payment`; the
     // balance queries so far are in `queries`.
     void Pay(std::size_t plan, std::size_t payment, std::size_t* queries = nullptr) {
-        TopUp().OpenPanel();
+        TopUp().OpenPanel().Detach();
         Settle();
         if (queries) *queries = double_->RequestsFor("me").size();
         ASSERT_TRUE(TopUp().GetObject()->ActiveInHierarchy());
@@ -183,7 +183,7 @@ TEST_F(TopUpProfileTest, OfferBecomesPlanAndPaymentButtons) {
     EXPECT_EQ(panel.PaymentProviders.size(), 6u);
 
     // Selecting marks exactly the chosen plan.
-    panel.OpenPanel();
+    panel.OpenPanel().Detach();
     Settle();
     panel.CreditBtns[1]->Btn->Press();
     ASSERT_TRUE(panel.SelectedAddCreditOption);
@@ -249,7 +249,7 @@ TEST_F(TopUpProfileTest, PaymentPageCarriesTheReservation) {
 // Without a plan nothing is reserved; a reservation without a currency opens no page.
 TEST_F(TopUpProfileTest, PayingNeedsAPlanAndAReservedCurrency) {
     Start(Me(120));
-    TopUp().OpenPanel();
+    TopUp().OpenPanel().Detach();
     Settle();
     TopUp().PaymentBtns[0]->Btn->Press();
     Settle();
@@ -385,7 +385,7 @@ TEST_F(TopUpProfileTest, RecoveryAndDepositHistoryPages) {
 // line and the user is told; a payment whose reservation cannot reach the platform says so too.
 TEST_F(TopUpProfileTest, FailedPaymentsAndInsecurePaySitesShowOnScreen) {
     Start(Me(120));
-    TopUp().OpenPanel();
+    TopUp().OpenPanel().Detach();
     Settle();
     TestSupport::ConsoleCapture console;
     CommonUtilities::ENV.Pay.baseUrl = "http://pay.test";
@@ -411,7 +411,7 @@ TEST_F(TopUpProfileTest, FailedPaymentsAndInsecurePaySitesShowOnScreen) {
     EXPECT_FALSE(TopUp().isCharging);
     // Opening the screen without the platform still opens it, and says the balance is not fresh.
     TopUp().Hide();
-    TopUp().OpenPanel();
+    TopUp().OpenPanel().Detach();
     Settle();
     EXPECT_TRUE(TopUp().GetObject()->ActiveInHierarchy());
     EXPECT_EQ(TopUp().Text_Messagee->text.rfind(AddCreditPanel::kBalanceFailedText, 0), 0u);
