@@ -205,10 +205,6 @@ KorvantaUser LoginPanel::ReadUser(const Engine::Json& me) {
 }
 
 Engine::Task<void> LoginPanel::PostSignIn() {
-    // The home page needs the configuration: a load that failed at the start is made again here.
-    std::function<bool()> loaded = [] { return !configLoading; }, always = [] { return true; };
-    co_await Until(std::move(loaded), std::move(always));
-    if (!configured) co_await GetConfig();
     Engine::Json me = co_await MobileRequest::QueryMe("player");
     Engine::Json shown = me;
     if (shown.is_object()) shown.erase("auth");
@@ -229,6 +225,13 @@ Engine::Task<void> LoginPanel::PostSignIn() {
         if (profile->Input_Nickname) profile->Input_Nickname->SetText(nickname);
         profile->ProfileAvatarUrl = avatarUrl;
     }
+    // The home page needs the configuration: a load under way is awaited, one that failed at the
+    // start is made again.
+    std::function<bool()> loaded = [] { return !configLoading; }, always = [] { return true; };
+    co_await Until(std::move(loaded), std::move(always));
+    if (!configured) co_await GetConfig();
+    manager = PanelManager::Singleton();
+    if (!manager) co_return;
     Engine::Preferences::GetInt("Platform.restore-view");  // read; the home page shows either way
     manager->ShowPanel(manager->HomePanel.Get());
 }
