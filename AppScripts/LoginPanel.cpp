@@ -185,9 +185,10 @@ Engine::Task<void> LoginPanel::SignInAsync() {
         Validate(email, password);
         SetBusy(true);
         const Engine::Json user = co_await MobileRequest::FirebaseLogin(email, password, "zh-TW");
-        Engine::Credentials::Set("user", user.dump());
+        const bool kept = Engine::Credentials::Set("user", user.dump()) && MobileRequest::SessionStored();
         Engine::Console::Log("Login Success " + email);
         if (self) co_await self->PostSignIn();
+        if (!kept) ProfilePanel::ShowSessionNotKept();
     } catch (const std::exception& e) {
         failure = e.what();
     }
