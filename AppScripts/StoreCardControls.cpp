@@ -23,6 +23,8 @@ namespace {
 
 enum CartKind { kAdd, kDel, kSave };
 
+constexpr int kFailureFrames = 30;
+
 template <class T>
 void Shown(const Engine::Ref<T>& c, bool shown) {
     StorePanel::SetShown(c, shown);
@@ -114,6 +116,7 @@ void SearchContent::CheckDownloadRequestIfExist() {
 void SearchContent::StartDownloadAB() {
     if (!BundleUrlData) {
         Engine::Console::Error("StartDownloadAB: the bundle locations have not arrived");
+        Tell("Download failed: the game's download address is not known yet");
         return;
     }
     const OfficialApp& edition = BundleUrlData->official_app;
@@ -123,6 +126,7 @@ void SearchContent::StartDownloadAB() {
 
 void SearchContent::Update() {
     if (DownloadABRequest) ShowDownload();
+    else if (failureFrames_ > 0) ShowDownloadFailure();
 }
 
 void SearchContent::ShowDownload() {
@@ -139,12 +143,37 @@ void SearchContent::ShowDownload() {
     Shown(Img_Downloading, false);
     DownloadABRequest.reset();
     // The bundle counts only once its file is in place (a failed check deletes it).
-    if (!CommonUtilities::CheckInstalled(StoreId())) return;
+    if (!CommonUtilities::CheckInstalled(StoreId())) {
+        failureFrames_ = kFailureFrames;
+        return;
+    }
     if (!GetObject()->GetComponentInParent<CartPanel>()) ShowPlayOrInstallBtn();
     if (CartPanel* cart = CartPanel::Singleton()) {
         cart->CreateContents();
         cart->UpdateHUD();
     }
+}
+
+// The download's routine records the reason once it has seen the request end, in the same frame or
+// a few later.
+void SearchContent::ShowDownloadFailure() {
+    --failureFrames_;
+    const auto infos = StoreInfos();
+    if (infos.empty()) {
+        failureFrames_ = 0;
+        return;
+    }
+    const auto reason = CommonUtilities::TakeDownloadFailure(
+        CommonUtilities::BundleFileName(CommonUtilities::GetFiltedStoryInfo(infos).store_id, false));
+    if (!reason && failureFrames_ > 0) return;
+    failureFrames_ = 0;
+    if (reason) Tell(*reason);
+    ShowPlayOrInstallBtn();
+}
+
+void SearchContent::Tell(const std::string& message) {
+    if (auto* cart = GetObject()->GetComponentInParent<CartPanel>()) cart->ShowInfoPopUp(message);
+    else if (auto* search = GetObject()->GetComponentInParent<SearchPanel>()) search->ShowInfoPopUp(message);
 }
 
 // ---- Controls ------------------------------------------------------------------------------------
@@ -155,7 +184,7 @@ void SearchContent::ShowControls(bool save, bool cart, bool play, bool gotoCart,
     Shown(Btn_Cart, cart);
     Shown(Btn_Play, play);
     Shown(Btn_GotoCart, gotoCart);
-    if (resizeSub && Text_Sub) Text_Sub->Transform().sizeDelta = {480, 140};
+    if (resizeSub && !sizedBySection && Text_Sub) Text_Sub->Transform().sizeDelta = {480, 140};
 }
 
 void SearchContent::ShowPlayBtn() { ShowControls(false, false, true, false, true); }
