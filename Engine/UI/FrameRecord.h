@@ -38,10 +38,10 @@ private:
     enum class Op { Begin, Clip, Draw };
     struct Step {
         Op op;
-        Color clear;
-        std::optional<PixelRect> clip;
+        Color clear{};
+        std::optional<PixelRect> clip{};
         bool textured = false;
-        TextureSource texture;
+        TextureSource texture{};
         BlendMode blend = BlendMode::Normal;
         std::size_t vertexBegin = 0, vertexCount = 0, indexBegin = 0, indexCount = 0;
     };
