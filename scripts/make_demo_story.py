@@ -365,15 +365,21 @@ def slots_plugin(pid, en_title, jp_title):
         if pid == "save":
             # The slot is written a moment after the click, once the page has been captured; delayed
             # jobs start on their own timers, in the order of their delays.
+            # "Saved" only when the slot's time has changed.
+            at = "$${sys.save.updated_at.%d}" % n
+            said = lambda cid: [show(cid), show(cid, False, delay=1900)]
             refresh = [show(f"{pid}-{n}", delay=1000, url=shot), dict(slot_time(n), delay="1000"),
-                       show(f"{pid}-{n}-time", delay=1100), show("save-done", delay=1100),
-                       show("save-done", False, delay=3000)]
-            binds.append(on_click(f"{pid}-{n}", sys_job("save", key=n), *refresh))
+                       show(f"{pid}-{n}-time", delay=1100),
+                       dict(if_job(at, "!=", "$${savedAt}", said("save-done"), said("save-failed")), delay="1100")]
+            binds.append(on_click(f"{pid}-{n}", db_job("savedAt", at), sys_job("save", key=n), *refresh))
         else:
             binds.append(on_click(f"{pid}-{n}", if_job("$${sys.save.key.%d}" % n, "=", str(n), [sys_job("load", key=n)],
                                                        [show("load-empty"), show("load-empty", False, delay=2000)])))
     note = ("save-done", "Saved", "セーブしました") if pid == "save" else ("load-empty", "Empty slot", "空きスロットです")
     elements.append(text(note[0], note[1], note[2], 160, 700, 1600, 60, size=44, colour=GOLD, visible="false"))
+    if pid == "save":
+        elements.append(text("save-failed", "Not saved", "セーブできませんでした", 160, 700, 1600, 60, size=44,
+                             colour="#FF9A8A", visible="false"))
     elements.append(button(f"{pid}-close", "Close", "閉じる", 720, 820))
     binds.append(on_click(f"{pid}-close", plugin_job(pid, "close")))
     return plugin(pid, en_title, elements, binds, before_mount=[slot_time(n) for n in (1, 2, 3)])
@@ -441,7 +447,7 @@ def frames(name, count, w, h):
 
 
 # Texts the plugins show, worked out by their db jobs.
-SHOWN = ("confirmText", "slot1", "slot2", "slot3", "musicText", "soundText", "voiceText", "autoText")
+SHOWN = ("savedAt", "confirmText", "slot1", "slot2", "slot3", "musicText", "soundText", "voiceText", "autoText")
 
 
 def game():

@@ -4,7 +4,7 @@
 # beside the buttons do not move on, and a click on a button takes its branch, whose background is
 # drawn pixel for pixel. Escape on the title opens no menu; on a page it does, and its history shows
 # the lines read; the page is saved into slot 2 ("Saved"); the music goes up a step and the language
-# switch turns the page's text into Japanese.
+# switch turns the page's text into Japanese; the menu's Exit asks first, and ends the player on Yes.
 # Second run: the title is in Japanese and the music setting kept; loading the empty slot 1 says so and
 # stays; slot 2 brings the saved page back. The story then plays to "The End", whose click returns to
 # the title, which is still there ten seconds later; the gallery's picture is now unlocked and opens
@@ -53,7 +53,14 @@ JSONL
   dump 33800 music
   click 33900 set-lang-ja:settings
   dump 34500 japanese
-  echo '{"at":34600,"do":"quit"}'
+  click 34600 settings-close:settings
+  click 35200 menu-exit:menu
+  dump 35600 confirm
+  click 35700 confirm-no:menu
+  dump 36100 not-confirmed
+  click 36200 menu-exit:menu
+  click 36600 confirm-yes:menu
+  dump 38000 not-quit
 } > "$work/first.jsonl"
 timeout 120 "$player" --headless --fixed-step 33 --seconds 40 --content-dir "$content" --data-dir "$work/data" \
   --log "$work/first.log" --script "$work/first.jsonl" > "$work/first.out" 2>&1 ||
@@ -146,11 +153,16 @@ assert "Which way do we climb?" in shown and "Mind the roots! I can barely see m
 assert shown.index("Which way do we climb?") < shown.index("Mind the roots! I can barely see my own feet."), shown
 PY
 has saved "  save-done=Saved"
+lacks saved "save-failed="
 lacks saved "save-2-time=Empty"
 has saved "  save-1-time=Empty"
 has music "  set-music-value=70%"
 [ "$(scenes japanese)" = "demo-brave-3 menu settings" ] || fail "japanese: $(scenes japanese)"
 has japanese "  line=私の袖をつかんで。この先で木がまばらになる。" "  name=マーラ" "  set-music-label=音楽"
+has confirm "  confirm-text=デモを終了しますか？" "  confirm-yes=はい" "  confirm-no=いいえ"
+[ "$(scenes not-confirmed)" = "demo-brave-3 menu" ] && lacks not-confirmed "confirm-" ||
+  fail "No did not close the question: $(scenes not-confirmed)"
+[ ! -e "$work/not-quit.json" ] || fail "Exit in the menu did not end the player"
 
 # Second run on the same data folder.
 {
