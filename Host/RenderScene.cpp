@@ -232,6 +232,7 @@ void RenderScene::OnApplicationQuit() {
     Engine::Console::Log("Application ending after " +
                          Engine::Invariant::FormatFloat(static_cast<float>(Engine::Time::TimeSinceStart())) +
                          " seconds");
+    if (app) app->FinishPendingWork();  // a save still waiting for its second half
     if (playing) SaveSystemDb();
     Render::Request::WaitForCacheWrites(std::chrono::milliseconds(2000));
 }

@@ -10,6 +10,7 @@
 namespace Engine::Sdl {
 
 #define KORV_SDL_FUNCTIONS(X) \
+    X(SDL_GetDisplayUsableBounds) X(SDL_GetWindowSize) X(SDL_RenderFillRect)                                 \
     X(SDL_CloseAudioDevice) X(SDL_ComposeCustomBlendMode) X(SDL_CreateRenderer) X(SDL_CreateTexture)         \
     X(SDL_CreateWindow) X(SDL_DestroyRenderer) X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_GetError)    \
     X(SDL_GetRendererOutputSize) X(SDL_InitSubSystem) X(SDL_OpenAudioDevice) X(SDL_PauseAudioDevice)         \
@@ -17,7 +18,7 @@ namespace Engine::Sdl {
     X(SDL_RenderPresent) X(SDL_RenderReadPixels) X(SDL_RenderSetClipRect) X(SDL_RenderSetLogicalSize)        \
     X(SDL_SetRenderDrawBlendMode) X(SDL_SetRenderDrawColor) X(SDL_SetRenderTarget)                           \
     X(SDL_SetTextureBlendMode) X(SDL_SetTextureScaleMode) X(SDL_SetWindowFullscreen) X(SDL_SetWindowSize)    \
-    X(SDL_UpdateTexture)
+    X(SDL_UpdateTexture) X(SDL_GetClipboardText) X(SDL_SetClipboardText) X(SDL_free) X(SDL_WasInit)
 
 struct Api {
 #define KORV_SDL_FIELD(name) decltype(&::name) name = nullptr;
