@@ -47,7 +47,10 @@ fi
 step=(--fixed-step 33)
 [ "$store" = 1 ] && step=()
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  "$program" "${args[@]}" "$@"
+  # The demo in a window keeps its saves and settings in the build tree, as the headless run does.
+  window=()
+  [ "$store" = 1 ] || window=(--data-dir "$data")
+  "$program" "${args[@]}" "${window[@]}" "$@"
 else
   echo "run-demo: no display, running headless for 20 s (log in $BUILD_DIR/demo.log)"
   "$program" "${args[@]}" --headless "${step[@]}" --seconds 20 --data-dir "$data" \
