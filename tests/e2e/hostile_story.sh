@@ -7,11 +7,11 @@ source "$(dirname "$0")/lib/common.sh"
 fixtures=$source_dir/tests/fixtures/e2e/hostile
 python3 "$fixtures/make_games.py" "$work"
 
-make_content() {  # NAME: a content folder with the fixture settings and NAME's game bundle
+make_content() {  # NAME: a content folder with the fixture settings and NAME's game bundle (NAME.ab when made)
   local dir=$work/$1
   cp -r "$content" "$dir"
   cp "$source_dir/tests/fixtures/e2e/player/settings.json" "$dir/settings.json"
-  bundle_game_json "$work/$1-game.json" "$dir/android.ab"
+  if [ -f "$work/$1.ab" ]; then cp "$work/$1.ab" "$dir/android.ab"; else bundle_game_json "$work/$1-game.json" "$dir/android.ab"; fi
   echo "$dir"
 }
 run() {  # NAME SECONDS [SCRIPT]: a headless run on NAME's content, its own data folder and log
@@ -72,4 +72,10 @@ grep -q "The system database could not be saved: cannot keep the unreadable data
   fail "unreadable: the save was not refused"
 [ -S "$work/unreadable-data/e2e-unreadable-sys" ] || fail "unreadable: the database file was overwritten"
 grep -q "GAME OVER" "$work/unreadable.log" || fail "unreadable: the story did not play"
+
+# 6. A game.json of 1 GiB of spaces (a few MB zipped): refused from its stated size, before it is read.
+python3 "$fixtures/make_bundles.py" huge-json "$work/hugejson.ab"
+run hugejson 1
+grep -q "The story could not start: Assets/AssetBundleResources/game.json holds 1073741824 bytes, more than the 64 MB" \
+  "$work/hugejson.log" || fail "hugejson: no could-not-start line: $(grep -m1 'could not' "$work/hugejson.log" | cut -c1-200)"
 echo "ok"
