@@ -28,14 +28,20 @@ void FillHistory(int rows) {
                                      "of the log's width when it is laid out at this size of text."}});
 }
 
+// The player on its first scene with `rows` history rows; false (the run skipped) when it never mounts.
+bool Start(PlayerBench::Player& player, benchmark::State& state, int rows) {
+    if (!player.StartAndMount()) {
+        state.SkipWithError("the scene did not mount");
+        return false;
+    }
+    FillHistory(rows);
+    return true;
+}
+
 void BM_GameLogShow(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     PlayerBench::Player player;
-    if (!player.StartAndMount()) {
-        state.SkipWithError("the scene did not mount");
-        return;
-    }
-    FillHistory(rows);
+    if (!Start(player, state, rows)) return;
     Render::ZoScene* scene = Render::RenderScene::app->sceneCanvas.get();
     for (auto _ : state) {
         auto log = scene->AddGameObject(LogRecord(rows));
@@ -52,11 +58,7 @@ BENCHMARK(BM_GameLogShow)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_GameLogSteadyFrame(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     PlayerBench::Player player;
-    if (!player.StartAndMount()) {
-        state.SkipWithError("the scene did not mount");
-        return;
-    }
-    FillHistory(rows);
+    if (!Start(player, state, rows)) return;
     auto log = Render::RenderScene::app->sceneCanvas->AddGameObject(LogRecord(rows));
     for (int i = 0; i < 30; i++) player.Frame();
     for (auto _ : state) player.Frame();
