@@ -27,7 +27,7 @@ public:
     virtual void ReleaseAsset() = 0;
 };
 
-class AssetBundle {
+class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 public:
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<std::uint8_t> bytes, const std::string& name = "memory");
