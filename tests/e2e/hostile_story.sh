@@ -104,4 +104,17 @@ run bigpicture 2
 grep -q "Texture: Assets/AssetBundleResources/pics/p0.png is refused: image too large (4096 x 4096), more than the picture budget of 32 MB" \
   "$work/bigpicture.log" || fail "bigpicture: no refusal line: $(grep -m1 'Texture' "$work/bigpicture.log")"
 [ "$(history bigpicture)" = "pics" ] || fail "bigpicture: history $(history bigpicture)"
+
+# 9. A skeleton of 100,000 bones, on the real clock: read off the main thread, in time that grows
+#    with its bones, it arrives while the story runs (it took most of a minute, the frames waiting).
+python3 "$fixtures/make_bundles.py" bones "$work/bones.ab"
+cat > "$work/bones.jsonl" <<JSONL
+{"at":2500,"do":"dump","file":"$work/bones-dump.json"}
+JSONL
+start=$(date +%s)
+timeout 30 "$player" --headless --seconds 3 --content-dir "$(make_content bones)" --data-dir "$work/bones-data" \
+  --log "$work/bones.log" --script "$work/bones.jsonl" > "$work/bones.out" 2>&1 || fail "bones: exit $?: $(tail -3 "$work/bones.out")"
+[ $(( $(date +%s) - start )) -lt 20 ] || fail "bones: the run took $(( $(date +%s) - start )) s"
+grep -q "Load skeleton huge failed" "$work/bones.log" && fail "bones: $(grep -m1 'Load skeleton' "$work/bones.log")"
+grep -q '"skeleton": "/huge/huge.json"' "$work/bones-dump.json" || fail "bones: the skeleton did not arrive"
 echo "ok"
