@@ -8,11 +8,12 @@
 namespace Render {
 
 int RunPlayerProgram(int argc, char** argv, const char* name, const char* startScene, const char* defaultContentDir,
-                     std::function<void()> installMore) {
+                     std::function<void()> installMore, bool windowFromLayout) {
     Engine::ProgramInfo info;
     info.name = name;
     info.startScene = startScene;
     info.defaultContentDir = defaultContentDir;
+    info.windowFromLayout = windowFromLayout;
     info.install = [installMore] {
         Engine::UI::UISystem::Install();
         Engine::TweenManager::ResetDefault();

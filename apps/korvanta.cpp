@@ -2,7 +2,8 @@
 #include "AppScripts/AppScriptComponents.h"
 #include "Host/PlayerProgram.h"
 
+// Its window takes the layout's portrait shape.
 int main(int argc, char** argv) {
     return Render::RunPlayerProgram(argc, argv, "korvanta", "Mobile", KORV_DEFAULT_CONTENT_DIR,
-                                    AppScripts::RegisterAppScriptComponents);
+                                    AppScripts::RegisterAppScriptComponents, /*windowFromLayout=*/true);
 }

@@ -10,6 +10,7 @@
 namespace Engine::Sdl {
 
 #define KORV_SDL_FUNCTIONS(X) \
+    X(SDL_GetDisplayUsableBounds) X(SDL_GetWindowSize) X(SDL_RenderFillRect)                                 \
     X(SDL_CloseAudioDevice) X(SDL_ComposeCustomBlendMode) X(SDL_CreateRenderer) X(SDL_CreateTexture)         \
     X(SDL_CreateWindow) X(SDL_DestroyRenderer) X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_GetError)    \
     X(SDL_GetRendererOutputSize) X(SDL_InitSubSystem) X(SDL_OpenAudioDevice) X(SDL_PauseAudioDevice)         \

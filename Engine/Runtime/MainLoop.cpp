@@ -17,9 +17,11 @@
 #include "Engine/IO/Files.h"
 #include "Engine/Runtime/AppEvents.h"
 #include "Engine/Runtime/SdlEvents.h"
+#include "Engine/Runtime/WindowShape.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/WebView.h"
+#include "Engine/UI/WindowRenderer.h"
 
 namespace Engine {
 namespace {
@@ -37,6 +39,17 @@ extern "C" void OnSignal(int sig) {
         return;
     }
     gSignalQuit = true;
+}
+
+// The window's size when the command line gives none.
+WindowSize DefaultWindowSize(const ProgramInfo& info) {
+    const WindowSize fallback{1280, 720};
+    if (!info.windowFromLayout) return fallback;
+    auto reference = WindowShape::LayoutReferenceOfFile(SceneManager::ScenePath(info.startScene));
+    if (!reference) return fallback;
+    auto display = UI::WindowRenderer::UsableDisplayBounds();
+    if (!display) return fallback;
+    return WindowShape::Fit(*reference, display->w, display->h);
 }
 
 }  // namespace
@@ -147,7 +160,10 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& info) {
     UI::WebView::SetLogPath(o.webviewLog);
     if (o.screenWidth > 0) Screen::SetSize(o.screenWidth, o.screenHeight);
     else if (o.headless) Screen::SetSize(1920, 1080);
-    else Screen::SetSize(1280, 720);
+    else {
+        const WindowSize size = DefaultWindowSize(info);
+        Screen::SetSize(size.width, size.height);
+    }
     Time::SetFixedStep(o.fixedStepMs);
 
     MainLoop::Settings settings;

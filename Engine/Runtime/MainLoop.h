@@ -41,6 +41,9 @@ struct ProgramInfo {
     std::string name;               // for messages and the usage text
     std::string startScene;         // loaded before the first frame
     std::string defaultContentDir;  // when --content-dir is not given
+    // A window without --screen takes the start scene's layout shape fitted to the display
+    // (WindowShape); otherwise, and when the shape or display can't be had, 1280 x 720.
+    bool windowFromLayout = false;
     // Registers component types and module hooks, after the folders and screen are set. Objects made
     // here would go with the start scene's single-mode load: make them from components instead.
     std::function<void()> install;

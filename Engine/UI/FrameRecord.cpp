@@ -29,6 +29,8 @@ void FrameRecord::Reset(const Renderer& target) {
     indices_.clear();
     hash_ = kOffset;
     SetSize(target.Width(), target.Height());
+    outputScale_ = target.OutputScale();
+    Mix(outputScale_);
 }
 
 void FrameRecord::SetSize(int width, int height) {

@@ -13,7 +13,7 @@ namespace Engine::UI {
 
 class FrameRecord : public Renderer {
 public:
-    // Records for a target of that renderer's size; starts empty.
+    // Records for a target of that renderer's size and output scale; starts empty.
     void Reset(const Renderer& target);
     std::uint64_t Signature() const { return hash_; }
     void Replay(Renderer& target) const;
@@ -25,6 +25,7 @@ public:
     bool SetFullScreenWindow(bool) override { return false; }
     bool IsFullScreenWindow() const override { return false; }
     bool DrawsEveryFrame() const override { return true; }
+    float OutputScale() const override { return outputScale_; }
 
     void BeginFrame(const Color& clear) override;
     void SetClip(const std::optional<PixelRect>& clip) override;
@@ -38,10 +39,10 @@ private:
     enum class Op { Begin, Clip, Draw };
     struct Step {
         Op op;
-        Color clear;
-        std::optional<PixelRect> clip;
+        Color clear{};
+        std::optional<PixelRect> clip{};
         bool textured = false;
-        TextureSource texture;
+        TextureSource texture{};
         BlendMode blend = BlendMode::Normal;
         std::size_t vertexBegin = 0, vertexCount = 0, indexBegin = 0, indexCount = 0;
     };
@@ -52,6 +53,7 @@ private:
     }
 
     int width_ = 0, height_ = 0;
+    float outputScale_ = 1;
     std::uint64_t hash_ = 0;
     std::vector<Step> steps_;
     std::vector<RenderVertex> vertices_;

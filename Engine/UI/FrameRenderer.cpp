@@ -62,9 +62,12 @@ void FrameRenderer::DrawItems(Renderer& renderer, const std::vector<UIDrawItem>&
     auto& s = S();
     std::optional<PixelRect> current;
     renderer.SetClip(std::nullopt);
+    // Output pixels per screen pixel: texts are rasterised for the size they are shown at.
+    const float outputScale = renderer.OutputScale() > 0 ? renderer.OutputScale() : 1;
     for (const auto& item : items) {
         if (item.alpha <= 0) continue;
-        float pixelScale = std::sqrt(item.toWorld.a * item.toWorld.a + item.toWorld.b * item.toWorld.b);
+        float pixelScale =
+            outputScale * std::sqrt(item.toWorld.a * item.toWorld.a + item.toWorld.b * item.toWorld.b);
         item.graphic->BuildMeshes(item.rect, pixelScale, s.meshes);
         bool any = false;
         for (const UIMesh& m : s.meshes) any = any || !m.vertices.empty();

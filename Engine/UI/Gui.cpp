@@ -20,6 +20,7 @@ struct Entry {
     // Rendered text, kept while the label stays the same.
     std::shared_ptr<Texture> glyphs;
     float gx = 0, gy = 0;
+    float scale = 1;  // output pixels per screen pixel the text was rasterised for
     bool rendered = false;
 };
 
@@ -59,7 +60,7 @@ void Gui::Label(const GuiRect& rect, const std::string& text, const GuiStyle& st
     }
     for (const auto& e : s.entries)
         if (SameLabel(e, rect, text, style)) return;
-    Entry e{rect, text, style, nullptr, 0, 0, false};
+    Entry e{rect, text, style, nullptr, 0, 0, 1, false};
     for (auto& p : s.previous)
         if (p.rendered && SameLabel(p, rect, text, style)) {
             e = p;
@@ -81,13 +82,15 @@ void Gui::DrawQueued(Renderer& renderer) {
     auto& s = S();
     if (s.frame < Time::FrameCount() - 1) return;
     renderer.SetClip(std::nullopt);
+    const float scale = renderer.OutputScale() > 0 ? renderer.OutputScale() : 1;
     for (auto& e : s.entries) {
         if (e.style.background && !e.style.background->Empty()) {
             TextureSource src = TextureSource::Of(*e.style.background);
             Quad(renderer, &src, e.rect.x, e.rect.y, e.rect.width, e.rect.height, Color::White());
         }
-        if (!e.rendered) {
+        if (!e.rendered || e.scale != scale) {
             e.rendered = true;
+            e.scale = scale;
             Text::TextStyle ts;
             ts.font = Text::FontTable::Load(e.style.fontName);
             ts.fontSize = static_cast<float>(e.style.fontSize);
@@ -95,7 +98,7 @@ void Gui::DrawQueued(Renderer& renderer) {
             ts.horizontalOverflow = e.style.wordWrap ? Text::HorizontalWrapMode::Wrap : Text::HorizontalWrapMode::Overflow;
             ts.verticalOverflow = Text::VerticalWrapMode::Overflow;
             auto layout = Text::Layout(e.text, ts, e.rect.width, e.rect.height);
-            auto drawn = Text::RenderToTexture(layout, 1.0f, Color32{255, 255, 255, 255});
+            auto drawn = Text::RenderToTexture(layout, scale, Color32{255, 255, 255, 255});
             e.glyphs = drawn.texture;
             e.gx = drawn.x;
             e.gy = drawn.y;
@@ -106,8 +109,8 @@ void Gui::DrawQueued(Renderer& renderer) {
                                    static_cast<int>(std::ceil(e.rect.width)), static_cast<int>(std::ceil(e.rect.height))});
         const Texture& g = *e.glyphs;
         TextureSource src = TextureSource::Of(g);
-        Quad(renderer, &src, e.rect.x + e.gx, e.rect.y + e.gy, static_cast<float>(g.Width()),
-             static_cast<float>(g.Height()), e.style.textColor);
+        Quad(renderer, &src, e.rect.x + e.gx, e.rect.y + e.gy, static_cast<float>(g.Width()) / e.scale,
+             static_cast<float>(g.Height()) / e.scale, e.style.textColor);
         renderer.SetClip(std::nullopt);
     }
 }

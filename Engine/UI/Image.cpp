@@ -52,20 +52,63 @@ void AddRadial(UIMesh& mesh, const LayoutRect& r, const Uv& uv, int origin, bool
         mesh.indices.insert(mesh.indices.end(), {centre, centre + 1 + static_cast<int>(i), centre + 2 + static_cast<int>(i)});
 }
 
+// Nine parts: the corners at the border's size, the edges stretched one way, the middle both ways.
+void AddSliced(UIMesh& mesh, const LayoutRect& r, const Uv& uv, const Image::Border& b, float spriteW, float spriteH,
+               Color c) {
+    auto fit = [](float lo, float hi, float size) {
+        lo = std::max(lo, 0.0f), hi = std::max(hi, 0.0f);
+        const float k = lo + hi > size && lo + hi > 0 ? size / (lo + hi) : 1.0f;
+        return std::pair<float, float>{lo * k, hi * k};
+    };
+    auto [left, right] = fit(b.left, b.right, r.width);
+    auto [bottom, top] = fit(b.bottom, b.top, r.height);
+    const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
+    const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
+    const float du = uv.u1 - uv.u0, dv = uv.vTop - uv.vBottom;
+    const float us[4] = {uv.u0, uv.u0 + du * std::max(b.left, 0.0f) / spriteW, uv.u1 - du * std::max(b.right, 0.0f) / spriteW,
+                         uv.u1};
+    const float vs[4] = {uv.vBottom, uv.vBottom + dv * std::max(b.bottom, 0.0f) / spriteH,
+                         uv.vTop - dv * std::max(b.top, 0.0f) / spriteH, uv.vTop};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            mesh.AddQuad({{xs[i], ys[j]}, us[i], vs[j], c}, {{xs[i], ys[j + 1]}, us[i], vs[j + 1], c},
+                         {{xs[i + 1], ys[j + 1]}, us[i + 1], vs[j + 1], c}, {{xs[i + 1], ys[j]}, us[i + 1], vs[j], c});
+        }
+}
+
+// Texture coordinates narrowed around their centre so the sprite's aspect fills the rectangle.
+void Crop(Uv& uv, float spriteAspect, const LayoutRect& r) {
+    const float rectAspect = r.width / r.height;
+    if (rectAspect > spriteAspect) {
+        const float cut = (uv.vBottom - uv.vTop) * (1 - spriteAspect / rectAspect) / 2;
+        uv.vTop += cut;
+        uv.vBottom -= cut;
+    } else {
+        const float cut = (uv.u1 - uv.u0) * (1 - rectAspect / spriteAspect) / 2;
+        uv.u0 += cut;
+        uv.u1 -= cut;
+    }
+}
+
 }  // namespace
 
 void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
 void Image::BuildMesh(const LayoutRect& rectIn, float, UIMesh& mesh) {
     mesh.Clear();
-    const auto& s = ActiveSprite();
+    const auto& s = DrawnSprite();
     Uv uv;
     LayoutRect rect = rectIn;
-    if (s && s->GetTexture() && !s->GetTexture()->Empty()) {
+    const bool textured = s && s->GetTexture() && !s->GetTexture()->Empty();
+    if (textured) {
         mesh.texture = s->GetTexture();
         uv = {s->U0(), s->U1(), s->VTop(), s->VBottom()};
-        if (preserveAspect && s->Width() > 0 && s->Height() > 0 && rect.width > 0 && rect.height > 0) {
-            float aspect = static_cast<float>(s->Width()) / static_cast<float>(s->Height());
+        const bool sized = s->Width() > 0 && s->Height() > 0 && rect.width > 0 && rect.height > 0;
+        const float aspect = sized ? static_cast<float>(s->Width()) / static_cast<float>(s->Height()) : 1;
+        if (sized && type != Type::Sliced && cropAspect) {
+            Crop(uv, aspect, rect);
+        } else if (sized && type != Type::Sliced && preserveAspect) {
             if (rect.width / rect.height > aspect) {
                 float w = rect.height * aspect;
                 rect.x += (rect.width - w) / 2;
@@ -78,7 +121,12 @@ void Image::BuildMesh(const LayoutRect& rectIn, float, UIMesh& mesh) {
         }
     }
     Color c = DrawColor();
-    if (type == Type::Simple) {
+    if (type == Type::Sliced && textured) {
+        AddSliced(mesh, rect, uv, border, static_cast<float>(std::max(s->Width(), 1)),
+                  static_cast<float>(std::max(s->Height(), 1)), c);
+        return;
+    }
+    if (type == Type::Simple || type == Type::Sliced) {
         AddPart(mesh, rect, uv, 0, 0, 1, 1, c);
         return;
     }
@@ -105,6 +153,7 @@ void Image::WriteDumpFields(Json& out) const {
     if (s && !s->Name().empty()) out["sprite"] = s->Name();
     else if (s) out["sprite"] = "(unnamed)";
     else out["sprite"] = nullptr;
+    if (placeholder) out["placeholder"] = placeholder->Name().empty() ? "(unnamed)" : placeholder->Name();
     out["color"] = ColorText::ToHexRGBA(color);
     out["fillAmount"] = fillAmount;
     out["raycastTarget"] = raycastTarget;

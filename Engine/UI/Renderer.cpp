@@ -1,8 +1,23 @@
 #include "Engine/UI/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::UI {
+
+OutputViewport LetterBox(int screenW, int screenH, int outW, int outH) {
+    screenW = std::max(screenW, 1);
+    screenH = std::max(screenH, 1);
+    outW = std::max(outW, 1);
+    outH = std::max(outH, 1);
+    OutputViewport v;
+    v.scale = static_cast<float>(std::min(static_cast<double>(outW) / screenW, static_cast<double>(outH) / screenH));
+    v.w = std::clamp(static_cast<int>(std::lround(screenW * static_cast<double>(v.scale))), 1, outW);
+    v.h = std::clamp(static_cast<int>(std::lround(screenH * static_cast<double>(v.scale))), 1, outH);
+    v.x = (outW - v.w) / 2;
+    v.y = (outH - v.h) / 2;
+    return v;
+}
 
 double TexelsPerPixel(int textureWidth, int textureHeight, const std::vector<RenderVertex>& vertices,
                       const std::vector<int>& indices) {

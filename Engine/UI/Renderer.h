@@ -44,6 +44,17 @@ struct FramePixels {
     std::vector<std::uint8_t> rgba;
 };
 
+// Where the screen's picture lies in a renderer's output: screen pixel (x, y) is drawn at output
+// pixel (x0 + x * scale, y0 + y * scale); the output outside the w x h rectangle is left black.
+struct OutputViewport {
+    float scale = 1;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// A screen of screenW x screenH fitted into an output of outW x outH keeping its aspect, centred
+// (letter-boxed). Sizes below 1 count as 1.
+OutputViewport LetterBox(int screenW, int screenH, int outW, int outH);
+
 // Level-0 texels per screen pixel over the triangles: the square root of their texel area over their
 // screen area; 0 when they cover nothing.
 double TexelsPerPixel(int textureWidth, int textureHeight, const std::vector<RenderVertex>& vertices,
@@ -56,8 +67,11 @@ public:
     virtual std::string Name() const = 0;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-    // The size the UI is laid out for; a window scales it to its own size.
+    // The size the UI is laid out for; a window draws it letter-boxed at its own pixel size.
     virtual void SetSize(int width, int height) = 0;
+    // Output pixels per screen pixel: texts and pictures are rasterised for it. 1 for a surface of
+    // the screen's size.
+    virtual float OutputScale() const { return 1; }
     virtual bool SetFullScreenWindow(bool fullScreen) = 0;
     virtual bool IsFullScreenWindow() const = 0;
 

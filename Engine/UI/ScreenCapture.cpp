@@ -12,7 +12,8 @@ namespace Engine::UI {
 std::shared_ptr<Texture> ScreenCapture::CaptureScreenshotAsTexture() {
     Renderer* r = UISystem::GetRenderer();
     std::unique_ptr<HeadlessRenderer> own;
-    if (!r) {
+    // A capture is of the screen's size: a window showing it scaled is drawn again on a surface.
+    if (!r || r->OutputScale() != 1) {
         own = std::make_unique<HeadlessRenderer>(Screen::Width(), Screen::Height());
         r = own.get();
     }

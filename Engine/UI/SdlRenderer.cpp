@@ -1,6 +1,7 @@
 #include "Engine/UI/SdlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Core/Console.h"
 #include "Engine/IO/SdlLibrary.h"
@@ -75,25 +76,55 @@ void SdlRenderer::ReleaseCachedTextures() {
     cache_.clear();
 }
 
+OutputViewport SdlRenderer::Viewport() const {
+    int w = 0, h = 0;
+    if (!renderer_ || Sdl::Functions().SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+        return LetterBox(Width(), Height(), Width(), Height());
+    return LetterBox(Width(), Height(), w, h);
+}
+
 void SdlRenderer::BeginFrame(const Color& clear) {
     if (!renderer_) return;
     ++frame_;
-    Sdl::Functions().SDL_RenderSetClipRect(renderer_, nullptr);
+    viewport_ = Viewport();
+    const auto& sdl = Sdl::Functions();
+    sdl.SDL_RenderSetClipRect(renderer_, nullptr);
     const float a = premultiplied_ ? std::clamp(clear.a, 0.0f, 1.0f) : 1.0f;
-    Sdl::Functions().SDL_SetRenderDrawColor(renderer_, ToByte(std::min(clear.r, 1.0f) * a), ToByte(std::min(clear.g, 1.0f) * a),
-                           ToByte(std::min(clear.b, 1.0f) * a), ToByte(clear.a));
-    Sdl::Functions().SDL_RenderClear(renderer_);
+    const Uint8 r = ToByte(std::min(clear.r, 1.0f) * a), g = ToByte(std::min(clear.g, 1.0f) * a),
+                b = ToByte(std::min(clear.b, 1.0f) * a), alpha = ToByte(clear.a);
+    int outW = 0, outH = 0;
+    sdl.SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (viewport_.x == 0 && viewport_.y == 0 && viewport_.w >= outW && viewport_.h >= outH) {
+        sdl.SDL_SetRenderDrawColor(renderer_, r, g, b, alpha);
+        sdl.SDL_RenderClear(renderer_);
+    } else {
+        // Black bars around the screen's rectangle, which gets the clear colour as it is.
+        sdl.SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        sdl.SDL_RenderClear(renderer_);
+        SDL_Rect screen{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+        sdl.SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        sdl.SDL_SetRenderDrawColor(renderer_, r, g, b, alpha);
+        sdl.SDL_RenderFillRect(renderer_, &screen);
+        sdl.SDL_SetRenderDrawBlendMode(renderer_, premultiplied_ ? Premultiplied(BlendMode::Normal) : SDL_BLENDMODE_BLEND);
+    }
+    SetClip(std::nullopt);
 }
 
 void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
     if (!renderer_) return;
-    if (!clip) {
-        Sdl::Functions().SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
+    // Nothing is drawn outside the screen's rectangle (into the bars of a letter-boxed output).
+    const OutputViewport& v = viewport_;
+    SDL_Rect r{v.x, v.y, v.w, v.h};
+    if (clip) {
+        // Screen pixels to output pixels, edges rounded so that neighbouring clips still meet.
+        auto at = [&](int p, int origin) { return origin + static_cast<int>(std::lround(p * static_cast<double>(v.scale))); };
+        const int x0 = std::max(at(clip->x, v.x), v.x), y0 = std::max(at(clip->y, v.y), v.y);
+        const int x1 = std::min(at(clip->x + std::max(clip->w, 0), v.x), v.x + v.w);
+        const int y1 = std::min(at(clip->y + std::max(clip->h, 0), v.y), v.y + v.h);
+        r = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
     }
     // SDL reads an empty clip rectangle as "no clip"; an empty one must hide everything.
-    SDL_Rect r{clip->x, clip->y, std::max(clip->w, 0), std::max(clip->h, 0)};
-    if (clip->Empty()) r = SDL_Rect{-4, -4, 1, 1};
+    if (clip && (clip->Empty() || r.w <= 0 || r.h <= 0)) r = SDL_Rect{-4, -4, 1, 1};
     Sdl::Functions().SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -144,8 +175,10 @@ SDL_Texture* SdlRenderer::Upload(const TextureSource& source, double texelsPerPi
 void SdlRenderer::DrawTriangles(const TextureSource* texture, const std::vector<RenderVertex>& vertices,
                                 const std::vector<int>& indices, BlendMode blend) {
     if (!renderer_ || vertices.empty() || indices.size() < 3) return;
-    SDL_Texture* t =
-        texture ? Upload(*texture, TexelsPerPixel(texture->width, texture->height, vertices, indices)) : nullptr;
+    const OutputViewport& vp = viewport_;
+    SDL_Texture* t = texture ? Upload(*texture, TexelsPerPixel(texture->width, texture->height, vertices, indices) /
+                                                    std::max(vp.scale, 1e-6f))
+                             : nullptr;
     if (texture && !t) return;
     const SDL_BlendMode mode = premultiplied_ ? Premultiplied(blend) : Straight(blend);
     const SDL_BlendMode normal = premultiplied_ ? Premultiplied(BlendMode::Normal) : SDL_BLENDMODE_BLEND;
@@ -154,7 +187,7 @@ void SdlRenderer::DrawTriangles(const TextureSource* texture, const std::vector<
     std::vector<SDL_Vertex> sv(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const auto& v = vertices[i];
-        sv[i].position = SDL_FPoint{v.x, v.y};
+        sv[i].position = SDL_FPoint{vp.x + v.x * vp.scale, vp.y + v.y * vp.scale};
         sv[i].tex_coord = SDL_FPoint{v.u, v.v};
         const float a = premultiplied_ ? std::clamp(v.color.a, 0.0f, 1.0f) : 1.0f;
         sv[i].color = SDL_Color{ToByte(std::min(v.color.r, 1.0f) * a), ToByte(std::min(v.color.g, 1.0f) * a),
@@ -169,14 +202,19 @@ void SdlRenderer::DrawTriangles(const TextureSource* texture, const std::vector<
 
 std::optional<FramePixels> SdlRenderer::ReadPixels() {
     if (!renderer_) return std::nullopt;
-    int w = 0, h = 0;
-    if (Sdl::Functions().SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
+    // The screen's rectangle of the output, at the output's pixel size.
+    const OutputViewport v = Viewport();
+    const int w = v.w, h = v.h;
+    SDL_Rect area{v.x, v.y, v.w, v.h};
     FramePixels out;
     out.width = w;
     out.height = h;
     out.rgba.resize(static_cast<std::size_t>(w) * h * 4);
     Sdl::Functions().SDL_RenderSetClipRect(renderer_, nullptr);
-    if (Sdl::Functions().SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+    const bool read =
+        Sdl::Functions().SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) == 0;
+    SetClip(std::nullopt);  // the screen's clip again
+    if (!read) {
         Console::Error(std::string("Reading the frame failed: ") + Sdl::Functions().SDL_GetError());
         return std::nullopt;
     }

@@ -3,6 +3,9 @@
 // levels (TextureLevels), uploaded as they are first drawn, blended with premultiplied blend modes.
 // A renderer without custom blend modes gets straight-alpha levels with colour bled into their
 // transparent texels and the standard modes instead.
+//
+// The screen (Width x Height) is drawn letter-boxed into the renderer's whole output at its real
+// pixel size: vertices and clips are scaled when drawn, not a screen-sized picture afterwards.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -28,6 +31,7 @@ public:
     std::optional<FramePixels> ReadPixels() override;
     void EndFrame() override;
     void ReleaseCachedTextures() override;
+    float OutputScale() const override { return Viewport().scale; }
 
     std::size_t CachedTextureCount() const { return cache_.size(); }
 
@@ -37,6 +41,8 @@ protected:
     void Attach(SDL_Renderer* renderer);
     void Detach();
     SDL_Renderer* Sdl() const { return renderer_; }
+    // The screen's place in the output now (the output's size may change with the window).
+    OutputViewport Viewport() const;
     virtual void Present() {}
 
 private:
@@ -54,6 +60,7 @@ private:
     static void Destroy(Cached& c);
 
     SDL_Renderer* renderer_ = nullptr;
+    OutputViewport viewport_;  // of the frame being drawn
     bool premultiplied_ = true;  // the renderer takes the premultiplied blend modes
     std::unordered_map<std::uint64_t, Cached> cache_;
     std::uint64_t frame_ = 0;

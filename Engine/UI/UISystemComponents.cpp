@@ -24,6 +24,7 @@
 #include "Engine/UI/PageDots.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectMask.h"
+#include "Engine/UI/ResourceSprites.h"
 #include "Engine/UI/ScrollPage.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Slider.h"
@@ -247,7 +248,25 @@ void UISystem::RegisterComponents() {
     });
     ComponentRegistry::Register<Image>("Image", [](Image& c, const Json& j, const SceneReadContext&) {
         ReadGraphic(c, j);
-        GetEnum(j, "type", c.type, {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}});
+        // "type" names the component in a scene file: the image's own type is "imageType".
+        GetEnum(j, "imageType", c.type,
+                {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}, {"Sliced", Image::Type::Sliced}});
+        // Pictures of the content folder's Resources by path ("Store/dot").
+        std::string sprite, placeholder;
+        Get(j, "sprite", sprite);
+        Get(j, "placeholder", placeholder);
+        if (!sprite.empty()) c.sprite = ResourceSprites::Load(sprite);
+        if (!placeholder.empty()) c.placeholder = ResourceSprites::Load(placeholder);
+        if (auto it = j.find("border"); it != j.end() && it->is_array() && it->size() == 4) {
+            float b[4] = {};
+            bool numbers = true;
+            for (int i = 0; i < 4; ++i) {
+                numbers = numbers && (*it)[i].is_number();
+                if (numbers) b[i] = NumberAs<float>((*it)[i]);
+            }
+            if (numbers) c.border = {b[0], b[1], b[2], b[3]};
+        }
+        Get(j, "cropAspect", c.cropAspect);
         GetEnum(j, "fillMethod", c.fillMethod,
                 {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical},
                  {"Radial360", Image::FillMethod::Radial360}});

@@ -4,16 +4,31 @@
 
 #include "Engine/Core/Console.h"
 #include "Engine/Core/Redraw.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/IO/SdlLibrary.h"
 
 namespace Engine::UI {
 
-std::unique_ptr<WindowRenderer> WindowRenderer::Create(const std::string& title, int width, int height) {
-    if (!Sdl::Load()) return nullptr;
+namespace {
+bool StartVideo() {
+    if (!Sdl::Load()) return false;
     if (Sdl::Functions().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Console::Warning(std::string("No video: ") + Sdl::Functions().SDL_GetError());
-        return nullptr;
+        return false;
     }
+    return true;
+}
+}  // namespace
+
+std::optional<PixelRect> WindowRenderer::UsableDisplayBounds() {
+    if (!StartVideo()) return std::nullopt;
+    SDL_Rect r{};
+    if (Sdl::Functions().SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) return std::nullopt;
+    return PixelRect{r.x, r.y, r.w, r.h};
+}
+
+std::unique_ptr<WindowRenderer> WindowRenderer::Create(const std::string& title, int width, int height) {
+    if (!StartVideo()) return nullptr;
     std::unique_ptr<WindowRenderer> self(new WindowRenderer());
     self->width_ = std::max(width, 1);
     self->height_ = std::max(height, 1);
@@ -23,38 +38,34 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const std::string& title,
         Console::Warning(std::string("No window: ") + Sdl::Functions().SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* r = Sdl::Functions().SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* r = Sdl::Functions().SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!r) r = Sdl::Functions().SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
         Console::Warning(std::string("No renderer: ") + Sdl::Functions().SDL_GetError());
         return nullptr;
     }
     self->Attach(r);
-    if (!self->MakeTarget()) return nullptr;
+    WindowRenderer* raw = self.get();
+    Screen::SetWindowToScreenMapper([raw](Vector2 p) { return raw->WindowToScreen(p); });
+    Redraw::Request();
     return self;
 }
 
 WindowRenderer::~WindowRenderer() {
-    if (target_) Sdl::Functions().SDL_DestroyTexture(target_);
-    target_ = nullptr;
+    Screen::SetWindowToScreenMapper({});
     Detach();
     if (window_) Sdl::Functions().SDL_DestroyWindow(window_);
 }
 
-bool WindowRenderer::MakeTarget() {
-    if (target_) Sdl::Functions().SDL_DestroyTexture(target_);
-    target_ = Sdl::Functions().SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
-    if (!target_) {
-        Console::Warning(std::string("No render target: ") + Sdl::Functions().SDL_GetError());
-        return false;
-    }
-    Sdl::Functions().SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
-    // The frame is opaque: copied to the window as it is.
-    Sdl::Functions().SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-    Sdl::Functions().SDL_RenderSetLogicalSize(Sdl(), width_, height_);
-    // The new target holds no picture yet.
-    Redraw::Request();
-    return true;
+Vector2 WindowRenderer::WindowToScreen(Vector2 p) const {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    Sdl::Functions().SDL_GetWindowSize(window_, &ww, &wh);
+    if (!Sdl() || Sdl::Functions().SDL_GetRendererOutputSize(Sdl(), &dw, &dh) != 0 || ww <= 0 || wh <= 0) return p;
+    // Window units to drawable pixels (more than one on a high-density display), then out of the box.
+    const OutputViewport v = Viewport();
+    const float px = p.x * static_cast<float>(dw) / static_cast<float>(ww);
+    const float py = p.y * static_cast<float>(dh) / static_cast<float>(wh);
+    return {(px - static_cast<float>(v.x)) / v.scale, (py - static_cast<float>(v.y)) / v.scale};
 }
 
 void WindowRenderer::SetSize(int width, int height) {
@@ -64,7 +75,7 @@ void WindowRenderer::SetSize(int width, int height) {
     width_ = width;
     height_ = height;
     if (!fullScreen_) Sdl::Functions().SDL_SetWindowSize(window_, width_, height_);
-    MakeTarget();
+    Redraw::Request();
 }
 
 bool WindowRenderer::SetFullScreenWindow(bool fullScreen) {
@@ -74,23 +85,10 @@ bool WindowRenderer::SetFullScreenWindow(bool fullScreen) {
     }
     fullScreen_ = fullScreen;
     if (!fullScreen_) Sdl::Functions().SDL_SetWindowSize(window_, width_, height_);
+    Redraw::Request();
     return true;
 }
 
-void WindowRenderer::BeginFrame(const Color& clear) {
-    Sdl::Functions().SDL_SetRenderTarget(Sdl(), target_);
-    SdlRenderer::BeginFrame(clear);
-}
-
-void WindowRenderer::Present() {
-    SDL_Renderer* r = Sdl();
-    Sdl::Functions().SDL_SetRenderTarget(r, nullptr);
-    Sdl::Functions().SDL_RenderSetClipRect(r, nullptr);
-    Sdl::Functions().SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    Sdl::Functions().SDL_RenderClear(r);
-    // The logical size letterboxes the copy and maps mouse events to screen pixels.
-    Sdl::Functions().SDL_RenderCopy(r, target_, nullptr, nullptr);
-    Sdl::Functions().SDL_RenderPresent(r);
-}
+void WindowRenderer::Present() { Sdl::Functions().SDL_RenderPresent(Sdl()); }
 
 }  // namespace Engine::UI

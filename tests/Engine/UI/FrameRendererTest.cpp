@@ -2,6 +2,8 @@
 
 #include "Engine/IO/Files.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/FrameRenderer.h"
+#include "Engine/UI/HeadlessRenderer.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Outline.h"
 #include "Engine/UI/RawImage.h"
@@ -168,4 +170,43 @@ TEST(FrameRenderer, GuiLabelsDrawOverCanvasesOncePerFrame) {
     Time::BeginFrame();
     auto later = ScreenCapture::CaptureScreenshotAsTexture();
     EXPECT_EQ(At(*later, 50, 25), (Color32{0, 255, 0, 255}));
+}
+
+namespace {
+// A surface that reports a window's output scale and keeps the size of each texture drawn.
+class ScaledOutput : public HeadlessRenderer {
+public:
+    ScaledOutput(int w, int h, float scale) : HeadlessRenderer(w, h), scale_(scale) {}
+    float OutputScale() const override { return scale_; }
+    void DrawTriangles(const TextureSource* texture, const std::vector<RenderVertex>& vertices,
+                       const std::vector<int>& indices, BlendMode blend) override {
+        if (texture) widths.push_back(texture->width);
+        HeadlessRenderer::DrawTriangles(texture, vertices, indices, blend);
+    }
+    std::vector<int> widths;
+
+private:
+    float scale_;
+};
+}  // namespace
+
+TEST(FrameRenderer, TextIsRasterisedForTheOutputScale) {
+    Files::SetContentPath((TestSupport::SourceDir() / "content").string());
+    UITest::Scene scene(200, 100);
+    auto* canvas = UITest::Scene::Canvas("c");
+    auto* title = Object::Create("title", canvas);
+    title->Transform().sizeDelta = {190, 40};
+    auto* l = title->AddComponent<Label>();
+    l->text = "Korvanta";
+    l->fontSize = 20;
+    auto widthAt = [&](float scale) {
+        ScaledOutput out(200, 100, scale);
+        FrameRenderer::Draw(out);
+        return out.widths.empty() ? 0 : out.widths.back();
+    };
+    const int one = widthAt(1), two = widthAt(2);
+    ASSERT_GT(one, 20);
+    // Glyphs of twice the pixel size, not the same texture stretched.
+    EXPECT_NEAR(two, 2 * one, 4);
+    EXPECT_NEAR(widthAt(1), one, 0) << "back to the screen's size";
 }

@@ -93,3 +93,81 @@ TEST(Image, OverrideSpriteWinsAndPreserveAspectFits) {
     EXPECT_NEAR(e.x1, 75, 1e-3);
     EXPECT_NEAR(e.y1 - e.y0, 100, 1e-3);
 }
+
+TEST(Image, PlaceholderStandsInOnlyWhileNoSpriteIsSet) {
+    auto picture = Sprite::FromTexture(Texture::Create(4, 4));
+    auto stand = Sprite::FromTexture(Texture::Create(8, 8));
+    Image img;
+    img.placeholder = stand;
+    UIMesh mesh;
+    img.BuildMesh({0, 0, 10, 10}, 1, mesh);
+    EXPECT_EQ(mesh.texture, stand->GetTexture());
+    img.sprite = picture;
+    img.BuildMesh({0, 0, 10, 10}, 1, mesh);
+    EXPECT_EQ(mesh.texture, picture->GetTexture());
+    // A panel clearing the sprite (a picture that failed to load) shows the placeholder again.
+    img.sprite.reset();
+    img.BuildMesh({0, 0, 10, 10}, 1, mesh);
+    EXPECT_EQ(mesh.texture, stand->GetTexture());
+}
+
+TEST(Image, CropAspectFillsTheRectangleWithTheSpritesMiddle) {
+    struct Case {
+        const char* why;
+        int sw, sh;
+        LayoutRect rect;
+        float u0, u1, vTop, vBottom;
+    } cases[] = {
+        {"a square cover in a wide box loses top and bottom", 100, 100, {0, 0, 200, 100}, 0, 1, 0.25f, 0.75f},
+        {"a wide cover in a square box loses its sides", 200, 100, {0, 0, 100, 100}, 0.25f, 0.75f, 0, 1},
+        {"the same shape keeps everything", 160, 90, {5, 5, 320, 180}, 0, 1, 0, 1},
+    };
+    for (const auto& c : cases) {
+        Image img;
+        img.sprite = Sprite::FromTexture(Texture::Create(c.sw, c.sh));
+        img.cropAspect = true;
+        UIMesh mesh;
+        img.BuildMesh(c.rect, 1, mesh);
+        Extent e = Measure(mesh);
+        EXPECT_NEAR(e.x0, c.rect.x, 1e-3) << c.why << ": the whole rectangle is covered";
+        EXPECT_NEAR(e.x1, c.rect.x + c.rect.width, 1e-3) << c.why;
+        EXPECT_NEAR(e.y1 - e.y0, c.rect.height, 1e-3) << c.why;
+        float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+        for (const auto& v : mesh.vertices) {
+            u0 = std::min(u0, v.u), u1 = std::max(u1, v.u), v0 = std::min(v0, v.v), v1 = std::max(v1, v.v);
+        }
+        EXPECT_NEAR(u0, c.u0, 1e-4) << c.why;
+        EXPECT_NEAR(u1, c.u1, 1e-4) << c.why;
+        EXPECT_NEAR(v0, c.vTop, 1e-4) << c.why;
+        EXPECT_NEAR(v1, c.vBottom, 1e-4) << c.why;
+    }
+}
+
+TEST(Image, SlicedKeepsItsCornersAndStretchesTheMiddle) {
+    // A 96-pixel sprite with a 32-pixel border.
+    Image img;
+    img.sprite = Sprite::FromTexture(Texture::Create(96, 96));
+    img.type = Image::Type::Sliced;
+    img.border = {32, 32, 32, 32};
+    auto columns = [&](const LayoutRect& r) {
+        UIMesh mesh;
+        img.BuildMesh(r, 1, mesh);
+        std::vector<std::pair<float, float>> xu;  // distinct (x, u) pairs of the vertices
+        for (const auto& v : mesh.vertices)
+            if (std::find(xu.begin(), xu.end(), std::pair{v.position.x, v.u}) == xu.end()) xu.push_back({v.position.x, v.u});
+        std::sort(xu.begin(), xu.end());
+        return std::pair{xu, Measure(mesh).area};
+    };
+    auto [wide, area] = columns({0, 0, 900, 140});
+    ASSERT_EQ(wide.size(), 4u);
+    EXPECT_NEAR(wide[1].first, 32, 1e-3) << "the left corner keeps its size";
+    EXPECT_NEAR(wide[1].second, 1.0f / 3, 1e-4);
+    EXPECT_NEAR(wide[2].first, 868, 1e-3);
+    EXPECT_NEAR(wide[2].second, 2.0f / 3, 1e-4);
+    EXPECT_NEAR(area, 900 * 140, 1);
+    // Narrower than both borders: they shrink to share the width.
+    auto [narrow, narrowArea] = columns({0, 0, 40, 140});
+    ASSERT_GE(narrow.size(), 3u);
+    EXPECT_NEAR(narrow[1].first, 20, 1e-3);
+    EXPECT_NEAR(narrowArea, 40 * 140, 1);
+}

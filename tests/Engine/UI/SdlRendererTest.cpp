@@ -13,11 +13,12 @@ using namespace Engine::UI;
 namespace {
 
 // The SDL drawing path on SDL's software renderer over a surface: no window, no custom blend modes,
-// so textures go up straight with their colour bled into transparent texels.
+// so textures go up straight with their colour bled into transparent texels. The surface may be
+// larger than the screen (as a window's drawable is).
 class SurfaceRenderer : public SdlRenderer {
 public:
-    SurfaceRenderer(int w, int h) : w_(w), h_(h) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SurfaceRenderer(int w, int h, int outW = 0, int outH = 0) : w_(w), h_(h) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, outW > 0 ? outW : w, outH > 0 ? outH : h, 32, SDL_PIXELFORMAT_RGBA32);
         if (surface_) Attach(SDL_CreateSoftwareRenderer(surface_));
     }
     ~SurfaceRenderer() override {
@@ -31,6 +32,11 @@ public:
     bool SetFullScreenWindow(bool) override { return false; }
     bool IsFullScreenWindow() const override { return false; }
     bool DrawsEveryFrame() const override { return true; }
+    // A pixel of the whole surface, bars included: red, green, blue.
+    std::array<int, 3> Out(int x, int y) const {
+        const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
 
 private:
     SDL_Surface* surface_ = nullptr;
@@ -99,4 +105,58 @@ TEST(SdlRenderer, NewPixelsOfATextureAreDrawnAtEveryLevel) {
     EXPECT_EQ(draw(2), (std::array<int, 2>{0, 255}));
     EXPECT_EQ(draw(8), (std::array<int, 2>{0, 255}));
     EXPECT_EQ(r.CachedTextureCount(), 1u);
+}
+
+TEST(SdlRenderer, LetterBoxFitsTheScreenCentred) {
+    struct Case {
+        const char* why;
+        int sw, sh, ow, oh;
+        OutputViewport expect;
+    } cases[] = {
+        {"same size", 1920, 1080, 1920, 1080, {1, 0, 0, 1920, 1080}},
+        {"a 1280 x 720 screen maximised on 1920 x 1080", 1280, 720, 1920, 1080, {1.5f, 0, 0, 1920, 1080}},
+        {"a portrait screen in a wide window: bars left and right", 432, 936, 1920, 1080, {1080.0f / 936, 711, 0, 498, 1080}},
+        {"a high-density drawable of twice the size", 450, 975, 900, 1950, {2, 0, 0, 900, 1950}},
+        {"a wide screen in a tall output: bars above and below", 200, 100, 100, 100, {0.5f, 0, 25, 100, 50}},
+        {"empty sizes count as one pixel", 0, 0, 0, 0, {1, 0, 0, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        OutputViewport v = LetterBox(c.sw, c.sh, c.ow, c.oh);
+        EXPECT_NEAR(v.scale, c.expect.scale, 1e-4) << c.why;
+        using Box = std::array<int, 4>;
+        EXPECT_EQ((Box{v.x, v.y, v.w, v.h}), (Box{c.expect.x, c.expect.y, c.expect.w, c.expect.h})) << c.why;
+    }
+}
+
+TEST(SdlRenderer, DrawsTheScreenAtTheOutputsPixelSizeWithBlackBars) {
+    // A 2 x 4 screen in an 8 x 8 output: twice the size, columns 0-1 and 6-7 are bars.
+    SurfaceRenderer r(2, 4, 8, 8);
+    ASSERT_FLOAT_EQ(r.OutputScale(), 2);
+    Color white{1, 1, 1, 1}, red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    auto quad = [](float x0, float y0, float x1, float y1, Color c) {
+        return std::vector<RenderVertex>{{x0, y0, 0, 0, c}, {x1, y0, 1, 0, c}, {x1, y1, 1, 1, c}, {x0, y1, 0, 1, c}};
+    };
+    const std::vector<int> two{0, 1, 2, 0, 2, 3};
+    r.BeginFrame(white);
+    // Half of it lies left of the screen: none of that reaches the bar.
+    r.DrawTriangles(nullptr, quad(-1, 0, 1, 1, red), two);
+    r.SetClip(PixelRect{1, 3, 1, 1});
+    r.DrawTriangles(nullptr, quad(0, 0, 2, 4, green), two);
+    r.SetClip(std::nullopt);
+    EXPECT_EQ(r.Out(0, 0), (std::array<int, 3>{0, 0, 0})) << "bar";
+    EXPECT_EQ(r.Out(7, 7), (std::array<int, 3>{0, 0, 0})) << "bar";
+    EXPECT_EQ(r.Out(2, 0), (std::array<int, 3>{255, 0, 0})) << "screen pixel (0, 0), scaled";
+    EXPECT_EQ(r.Out(3, 1), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(r.Out(4, 0), (std::array<int, 3>{255, 255, 255})) << "screen pixel (1, 0)";
+    EXPECT_EQ(r.Out(4, 6), (std::array<int, 3>{0, 255, 0})) << "the clip, scaled";
+    EXPECT_EQ(r.Out(5, 7), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(r.Out(3, 6), (std::array<int, 3>{255, 255, 255})) << "outside the clip";
+    EXPECT_EQ(r.Out(4, 5), (std::array<int, 3>{255, 255, 255}));
+    // The frame read back is the screen's rectangle at the output's size.
+    auto f = r.ReadPixels();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->width, 4);
+    EXPECT_EQ(f->height, 8);
+    EXPECT_EQ(f->rgba[0], 255);
+    EXPECT_EQ(f->rgba[1], 0);
 }

@@ -147,7 +147,9 @@ TEST_F(SceneEffects, ExitTransitionsRaiseTheSceneAndAlwaysRecycleIt) {
         scene->_lifecycle = "destroyed";  // as after the leaving stages
         bool called = false;
         scene->ExitTransition([&] { called = true; }).Detach();
-        if (!scene->isDestroyed) EXPECT_EQ(view->GetCanvas()->SortingOrder(), c.order) << c.why;
+        if (!scene->isDestroyed) {
+            EXPECT_EQ(view->GetCanvas()->SortingOrder(), c.order) << c.why;
+        }
         EXPECT_FLOAT_EQ(view->GetUIImage()->color.a, scene->isDestroyed ? view->GetUIImage()->color.a : 1.0f);
         RunFor(50);
         EXPECT_EQ(scene->isDestroyed, c.recycledSoon) << c.why;

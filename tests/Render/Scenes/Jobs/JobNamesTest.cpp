@@ -51,7 +51,8 @@ TEST_F(JobNames, OnlyTheFirstCharacterOfTheTypeIgnoresCase) {
             continue;
         }
         ASSERT_TRUE(obj) << c.type;
-        EXPECT_EQ(std::type_index(typeid(*obj)), *c.kind) << c.type;
+        const IJob& made = *obj;
+        EXPECT_EQ(std::type_index(typeid(made)), *c.kind) << c.type;
     }
     // A record without a type is a bind job.
     EXPECT_TRUE(std::dynamic_pointer_cast<ZoBindJob>(ZoJobFactory::NewJob(J("{}"))));
