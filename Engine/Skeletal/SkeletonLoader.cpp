@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/TaskCompletionSource.h"
 
 #include "Engine/Skeletal/SkeletonBinary.h"
@@ -60,7 +61,7 @@ Task<std::shared_ptr<SkeletonData>> SkeletonLoader::LoadAsync(std::string fileNa
                                                               std::shared_ptr<const Atlas> atlas, float scale) {
     TaskCompletionSource<std::shared_ptr<SkeletonData>> done;
     ++running;
-    std::thread([done, fileName = std::move(fileName), bytes = std::move(bytes), atlas = std::move(atlas), scale]() mutable {
+    std::thread worker([done, fileName = std::move(fileName), bytes = std::move(bytes), atlas = std::move(atlas), scale]() mutable {
         std::shared_ptr<SkeletonData> data;
         std::exception_ptr error;
         try {
@@ -74,7 +75,10 @@ Task<std::shared_ptr<SkeletonData>> SkeletonLoader::LoadAsync(std::string fileNa
             if (error) done.SetException(error);
             else done.SetResult(std::move(data));
         });
-    }).detach();
+    });
+    // On the virtual clock the data arrives at the same frame every run: the frame waits for it.
+    if (Time::IsFixedStep()) worker.join();
+    else worker.detach();
     co_return co_await done.GetTask();
 }
 

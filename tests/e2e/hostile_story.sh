@@ -65,6 +65,12 @@ grep -q "nested deeper than" "$work/nesting.log" || fail "nesting: the reason is
 run formula 2
 [ "$(history formula)" = "deep after" ] || fail "formula: history $(history formula)"
 grep -q "Formula nested too deeply" "$work/formula.log" || fail "formula: no error line"
+# 4b. A component whose definition holds one that holds the first again: the repeat is refused with a
+#     line naming the cycle, and the story goes on (it used to overflow the stack).
+run recursive 2
+grep -q 'The component "in-b" is left out: its definition includes itself ("a" > "b" > "a")' "$work/recursive.log" ||
+  fail "recursive: no cycle line: $(grep -m1 'component' "$work/recursive.log")"
+[ "$(history recursive)" = "outer after" ] || fail "recursive: history $(history recursive)"
 # 5. A system database file that exists but cannot be read (a socket in its place, which even root
 #    cannot open): the story plays on defaults, and the save is refused instead of overwriting it.
 mkdir -p "$work/unreadable-data"
