@@ -71,10 +71,11 @@ Task<std::shared_ptr<SkeletonData>> SkeletonLoader::LoadAsync(std::string fileNa
         }
         // The atlas and its pages are let go on the main thread, where their textures live.
         Post([done, data = std::move(data), error, atlas = std::move(atlas)]() mutable {
-            --running;
             if (error) done.SetException(error);
             else done.SetResult(std::move(data));
         });
+        // Counted down here, so a queue cleared before the arrival ran leaves no load counted.
+        --running;
     });
     // On the virtual clock the data arrives at the same frame every run: the frame waits for it.
     if (Time::IsFixedStep()) worker.join();

@@ -36,7 +36,8 @@ public:
     // Load on a worker thread: the task completes on the main thread, in the queue phase, with the
     // data or the loader's error. The atlas is only read meanwhile. On the real clock the caller's
     // frame goes on at once; on a fixed step (deterministic runs) it waits for the worker, so the data
-    // arrives at the same frame every run. Loads still running are counted (tests wait for them).
+    // arrives at the same frame every run. Loads whose worker still runs are counted (tests wait for
+    // them, then run the main queue once more).
     static Task<std::shared_ptr<SkeletonData>> LoadAsync(std::string fileName, std::vector<std::uint8_t> bytes,
                                                          std::shared_ptr<const Atlas> atlas, float scale = 1);
     static int RunningLoads();

@@ -42,11 +42,10 @@ inline std::shared_ptr<Engine::Skeletal::SkeletonData> LoadPuppet(const std::str
 
 // Runs the main queue until the skeleton loads started on worker threads have arrived (10 s at most).
 inline void WaitForLoads() {
-    for (int i = 0; i < 10000 && Engine::Skeletal::SkeletonLoader::RunningLoads() > 0; ++i) {
-        Engine::MainQueue::RunDue();
-        if (Engine::Skeletal::SkeletonLoader::RunningLoads() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    for (int i = 0; i < 10000 && Engine::Skeletal::SkeletonLoader::RunningLoads() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(Engine::Skeletal::SkeletonLoader::RunningLoads(), 0);
+    Engine::MainQueue::RunDue();
 }
 
 inline const std::vector<std::string> kPuppetFiles{"puppet.json", "puppet-4.json", "puppet.skel.bytes"};
