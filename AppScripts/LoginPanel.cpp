@@ -151,9 +151,10 @@ Engine::Task<void> LoginPanel::SignInAsync() {
     try {
         Validate(email, password);
         const Engine::Json user = co_await MobileRequest::FirebaseLogin(email, password, "zh-TW");
-        Engine::Credentials::Set("user", user.dump());
+        const bool kept = Engine::Credentials::Set("user", user.dump()) && MobileRequest::SessionStored();
         Engine::Console::Log("Login Success " + email);
         if (self) co_await self->PostSignIn();
+        if (!kept) ProfilePanel::ShowSessionNotKept();
     } catch (const std::exception& e) {
         failure = e.what();
     }

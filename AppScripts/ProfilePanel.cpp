@@ -123,8 +123,18 @@ std::string ProfilePanel::DepositHistoryUrl() {
 
 void ProfilePanel::OpenDepositHistory() {
     if (!SignedIn("OpenDepositHistory")) return;
-    if (!Engine::UI::Browser::OpenURL(DepositHistoryUrl()))
+    // The address carries the token: only to a secure payment site, and through a private hand-over.
+    if (!AddCreditPanel::PayHostAllowed()) return ShowInfoPopUp(kDepositHistoryRefusedText);
+    if (!Engine::UI::Browser::OpenPrivateURL(DepositHistoryUrl()))
         Engine::Console::Error("The deposit history could not be opened (not an http or https page)");
+}
+
+void ProfilePanel::ShowSessionNotKept() {
+    PanelManager* manager = PanelManager::Singleton();
+    ProfilePanel* profile = manager ? manager->ProfilePanel.Get() : nullptr;
+    if (!profile) return;
+    manager->ShowPanel(profile);
+    profile->ShowInfoPopUp(kSessionNotKeptText);
 }
 
 void ProfilePanel::HideBlockBase() { SetShown(BlockBase, false); }

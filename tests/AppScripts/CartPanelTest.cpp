@@ -8,6 +8,7 @@
 #include "AppScripts/SearchPanel.h"
 #include "Engine/IO/Preferences.h"
 #include "Engine/Net/HttpRequest.h"
+#include "tests/Engine/IO/ZipFixture.h"
 #include "tests/support/LocalHttpServer.h"
 
 namespace StoreTests {
@@ -136,7 +137,7 @@ TEST_F(CartPanelTest, CollectionSaveDownloadsAndPlayShowsOnlyWhenInstalled) {
     KORV_REQUIRE_PLATFORM_DOUBLE();
     NetTest::LocalHttpServer server([](const NetTest::ServerRequest& r) {
         NetTest::ServerResponse out;
-        out.body = "bundle bytes";
+        out.body = ZipFixture::BundleBytes();
         if (r.target != "/7.ab") out = {404, "Not Found", {}, "no such bundle"};
         return out;
     });
@@ -235,7 +236,7 @@ namespace {
 // display; play shows only once the file is in place.
 TEST_F(CartPanelTest, SearchCardSaveShowsPlayOnlyOnceTheBundleIsInstalled) {
     KORV_REQUIRE_PLATFORM_DOUBLE();
-    const std::string bytes(200000, 'b');
+    const std::string bytes = ZipFixture::BundleBytes(200000);
     NetTest::LocalHttpServer server([&](const NetTest::ServerRequest&) {
         NetTest::ServerResponse out;
         out.body = bytes;
