@@ -98,7 +98,7 @@ void CartPanel::Bind() {
     wire("BlockBase", [](CartPanel& c) { c.HideBlockBase(); });
     wire("Bot_HUD/Button_Deposit", [](CartPanel&) {
         PanelManager* manager = PanelManager::Singleton();
-        if (manager && manager->AddCreditPanel) manager->AddCreditPanel->OpenPanel();
+        if (manager && manager->AddCreditPanel) manager->AddCreditPanel->OpenPanel().Detach();
     });
     wire("Tab_InCart", [](CartPanel& c) { c.SetShowBought(false); });
     wire("Tab_Bought", [](CartPanel& c) { c.SetShowBought(true); });
@@ -122,7 +122,7 @@ void CartPanel::CreateContents() {
             Engine::Console::Error(std::string("CartCreateContents failed: ") + e.what());
             if (self && serial == self->serial_) self->CreatingContents = false;
         }
-    }(R<CartPanel>(this), ++serial_);
+    }(R<CartPanel>(this), ++serial_).Detach();
 }
 
 Engine::Task<void> CartPanel::Rebuild(int serial) {
@@ -268,7 +268,7 @@ void CartPanel::UpdateHUD() {
 void CartPanel::AddCartCheckOut() {
     std::vector<std::string> uuids;
     for (auto* card : Selected()) uuids.push_back(card->GameData.uuid);
-    CheckOut(std::move(uuids));
+    CheckOut(std::move(uuids)).Detach();
 }
 
 Engine::Task<void> CartPanel::CheckOut(std::vector<std::string> uuids) {
@@ -289,7 +289,7 @@ Engine::Task<void> CartPanel::CheckOut(std::vector<std::string> uuids) {
 void CartPanel::DelCartStore() {
     std::vector<std::string> uuids;
     for (auto* card : Selected()) uuids.push_back(card->GameData.uuid);
-    DeleteSelected(std::move(uuids));
+    DeleteSelected(std::move(uuids)).Detach();
 }
 
 Engine::Task<void> CartPanel::DeleteSelected(std::vector<std::string> uuids) {
@@ -334,7 +334,7 @@ void CartPanel::UnistallStore() {
     UpdateHUD();
 }
 
-void CartPanel::DownloadGame(int store_id) { Download(store_id); }
+void CartPanel::DownloadGame(int store_id) { Download(store_id).Detach(); }
 
 Engine::Task<void> CartPanel::Download(int storeId) {
     R<CartPanel> self(this);

@@ -25,7 +25,7 @@ void RunFill(Section* section, const char* what, Engine::Task<void> (Section::*f
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string(what) + " request failed: " + e.what());
         }
-    }(R<Section>(section), what, fill);
+    }(R<Section>(section), what, fill).Detach();
 }
 
 // A button copied from `tmpl` under `parent`, labelled `name`, calling `onClick` with its label.

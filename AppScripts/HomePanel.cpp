@@ -55,7 +55,7 @@ void HomePanel::Init() {
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("Home page build failed: ") + e.what());
         }
-    }(Engine::Ref<HomePanel>(this));
+    }(Engine::Ref<HomePanel>(this)).Detach();
 }
 
 Engine::Task<void> HomePanel::Build() {

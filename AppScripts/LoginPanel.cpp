@@ -122,7 +122,7 @@ void LoginPanel::Init() {
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("GetConfig failed: ") + e.what());
         }
-    }(self);
+    }(self).Detach();
 }
 
 void LoginPanel::ReadConfig(const Engine::Json& reply, EnvUrls& env) {
@@ -166,7 +166,7 @@ std::string LoginPanel::GetLangConfigValue(const std::string& key) const {
 }
 
 void LoginPanel::SignIn() {
-    if (!busy_) SignInAsync();
+    if (!busy_) SignInAsync().Detach();
 }
 
 void LoginPanel::SetBusy(bool busy) {
@@ -243,7 +243,7 @@ void LoginPanel::OpenTerms() { OpenPage(CommonUtilities::ENV.Platform.baseUrl + 
 
 void LoginPanel::ResumeSession() {
     Init();
-    Resume();
+    Resume().Detach();
 }
 
 Engine::Task<void> LoginPanel::Resume() {

@@ -46,7 +46,7 @@ void ResetPasswordPanel::Init() {
 }
 
 void ResetPasswordPanel::SendResetPassword() {
-    if (!busy_) SendResetPasswordAsync();
+    if (!busy_) SendResetPasswordAsync().Detach();
 }
 
 void ResetPasswordPanel::SetBusy(bool busy) {

@@ -101,7 +101,7 @@ void SearchPanel::CreateContext() {
         if (failure.empty()) co_return;
         Engine::Console::Error("Store search failed: " + failure);
         if (self) self->ShowInfoPopUp("Search failed: " + failure);
-    }(R<SearchPanel>(this), Keywords(KeywordText(Text_SearchKeyword)));
+    }(R<SearchPanel>(this), Keywords(KeywordText(Text_SearchKeyword))).Detach();
 }
 
 void SearchPanel::BindPopup() {
@@ -251,7 +251,7 @@ void NewsPanel::CreateContext() {
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("News search failed: ") + e.what());
         }
-    }(R<NewsPanel>(this), SearchPanel::Keywords(KeywordText(Text_SearchKeyword)));
+    }(R<NewsPanel>(this), SearchPanel::Keywords(KeywordText(Text_SearchKeyword))).Detach();
 }
 
 Engine::Task<void> NewsPanel::Search(std::vector<std::string> keywords) {

@@ -62,7 +62,7 @@ void SignUpPanel::Init() {
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("GetCountryList failed: ") + e.what());
         }
-    }(self);
+    }(self).Detach();
 }
 
 Engine::Task<void> SignUpPanel::GetCountryList() {
@@ -94,7 +94,7 @@ std::string SignUpPanel::GetAlpha2Code(const std::string& targetCountry) const {
 }
 
 void SignUpPanel::SignUp() {
-    if (!busy_) SignUpAsync();
+    if (!busy_) SignUpAsync().Detach();
 }
 
 void SignUpPanel::SetBusy(bool busy) {

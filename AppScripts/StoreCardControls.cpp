@@ -65,18 +65,18 @@ void SearchContent::Start() {
     OnClick(Btn_Cart, self, [](SearchContent& c) { c.AddCartStore(); });
     OnClick(Btn_Play, self, [](SearchContent& c) { c.LaunchGame(false); });
     OnClick(Btn_GotoCart, self, [](SearchContent& c) { c.GotoCartPanel(); });
-    [](R<SearchContent> self) -> Engine::Task<void> { co_await self->LoadSpriteFromRemote(); }(self);
+    [](R<SearchContent> self) -> Engine::Task<void> { co_await self->LoadSpriteFromRemote(); }(self).Detach();
     [](R<SearchContent> self) -> Engine::Task<void> {
         try {
             co_await self->GetABUrl();
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("FindStoreAssetBundleUrl failed: ") + e.what());
         }
-    }(self);
+    }(self).Detach();
     [](R<SearchContent> self) -> Engine::Task<void> {
         co_await Engine::Delay(100);
         if (self) self->CheckDownloadRequestIfExist();
-    }(self);
+    }(self).Detach();
 }
 
 int SearchContent::StoreId() const {
@@ -135,7 +135,7 @@ void SearchContent::ShowDownload() {
     const std::string length = request->GetResponseHeader("Content-Length").value_or("");
     std::from_chars(length.data(), length.data() + length.size(), total);
     const float progress = request->DownloadProgress();
-    Engine::Console::Log("Download Progress : " + StorePanel::ProgressText(request->DownloadedBytes(), total, progress));
+    CommonUtilities::LogDownloadProgress(request, StorePanel::ProgressText(request->DownloadedBytes(), total, progress));
     if (Text_Downloading) Text_Downloading->SetText(StorePanel::Percent(progress) + "%");
     if (Img_Downloading) Img_Downloading->Transform().localScale = {1, 1 - progress, 1};
     if (!request->IsDone()) return;
@@ -198,9 +198,9 @@ void SearchContent::ShowPlayOrInstallBtn() {
     else ShowSaveBtn();
 }
 
-void SearchContent::AddCartStore() { CartRequest(kAdd); }
-void SearchContent::DelCartStore() { CartRequest(kDel); }
-void SearchContent::SaveGame() { CartRequest(kSave); }
+void SearchContent::AddCartStore() { CartRequest(kAdd).Detach(); }
+void SearchContent::DelCartStore() { CartRequest(kDel).Detach(); }
+void SearchContent::SaveGame() { CartRequest(kSave).Detach(); }
 
 Engine::Task<void> SearchContent::CartRequest(int kind) {
     R<SearchContent> self(this);
@@ -252,7 +252,7 @@ void SearchContent::LaunchGame(bool isTrial) {
         };
         const bool started = co_await StorePanel::LaunchStore(storeId, isTrial, std::move(tell));
         if (!started && self) self->launching_ = false;
-    }(CommonUtilities::GetFiltedStoryInfo(infos).store_id, isTrial, self, cart);
+    }(CommonUtilities::GetFiltedStoryInfo(infos).store_id, isTrial, self, cart).Detach();
 }
 
 }  // namespace AppScripts

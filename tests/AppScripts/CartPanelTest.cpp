@@ -174,7 +174,9 @@ TEST_F(CartPanelTest, CollectionSaveDownloadsAndPlayShowsOnlyWhenInstalled) {
         if (c.installed) EXPECT_TRUE(FramesUntil([&] { return !before && cart_->CartResult.size() == 1u; }));
         else EXPECT_TRUE(before);
         EXPECT_EQ(Shown(cart_->InfoPopup), !c.installed);
-        if (!c.installed) EXPECT_FALSE(cart_->Text_InfoPopUp->text.empty());
+        if (!c.installed) {
+            EXPECT_FALSE(cart_->Text_InfoPopUp->text.empty());
+        }
         EXPECT_EQ(fs::exists(CommonUtilities::BundlePath(7, false)), c.installed);
         EXPECT_EQ(Engine::Preferences::GetIntArray("InstalledGameStoreIDs") == std::vector<int>{7}, c.installed);
         ASSERT_EQ(cart_->CartResult.size(), 1u);

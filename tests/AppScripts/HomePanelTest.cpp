@@ -120,8 +120,12 @@ TEST(HomeConditionTest, TypedFormsOfACondition) {
         const std::string created = c.created;
         EXPECT_EQ(item.conditionInt.has_value(), created == "CREATED CONDITION_INT") << c.json;
         EXPECT_EQ(item.conditionArr.has_value(), created == "CREATED CONDITION_stringArr") << c.json;
-        if (item.conditionInt) EXPECT_EQ(item.conditionInt->list.size(), c.terms) << c.json;
-        if (item.conditionArr) EXPECT_EQ(item.conditionArr->list.size(), c.terms) << c.json;
+        if (item.conditionInt) {
+            EXPECT_EQ(item.conditionInt->list.size(), c.terms) << c.json;
+        }
+        if (item.conditionArr) {
+            EXPECT_EQ(item.conditionArr->list.size(), c.terms) << c.json;
+        }
     }
     UI_GameData item;
     item.ReadConditionForms(Json::parse(cases[0].json));

@@ -158,7 +158,9 @@ TEST_F(SearchScreensTest, ActionsWaitForTheUsersListsAndFailuresShowInThePopup) 
         }
         ASSERT_TRUE(search->BlockBase && search->Text_InfoPopUp);
         EXPECT_EQ(search->BlockBase->ActiveSelf(), *c.popup != 0);
-        if (*c.popup) EXPECT_NE(search->Text_InfoPopUp->text.find(c.popup), std::string::npos) << search->Text_InfoPopUp->text;
+        if (*c.popup) {
+            EXPECT_NE(search->Text_InfoPopUp->text.find(c.popup), std::string::npos) << search->Text_InfoPopUp->text;
+        }
     }
 }
 
