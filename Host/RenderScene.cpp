@@ -163,7 +163,8 @@ void RenderScene::Update() {
     else debugModeButtonCount = 0;
 
     if (playing && app) {
-        if (Input::GetKeyDown(Engine::KeyCode::Escape)) app->OnKeypressEscape();
+        // Escape or a right click opens or closes the menu.
+        if (Input::GetKeyDown(Engine::KeyCode::Escape) || Input::GetMouseButtonDown(1)) app->OnKeypressEscape();
         // Escape may have ended the story.
         if (app) app->Update();
     }

@@ -47,7 +47,7 @@ JSONL
   click 28700 save-close:save
   click 29200 menu-close:menu
   presses 29800 2  # on to the third page: the saved page is the second
-  echo '{"at":32000,"do":"key","key":"escape"}'
+  echo '{"at":32000,"do":"click","x":960,"y":540,"button":1}'  # a right click opens the menu too
   click 32600 menu-settings:menu
   click 33400 set-music-up:settings
   dump 33800 music
