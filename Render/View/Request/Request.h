@@ -5,7 +5,8 @@
 // persistent data folder, and a download.
 //
 // Callbacks run on the main thread: within the call when the result is at hand (blank address,
-// Base64, bundle, fresh cache file, unfilled template), later when a download ends. A loader never
+// Base64, bundle, fresh cache file, unfilled template), later when a download ends. Skeleton data
+// is read on a worker thread and arrives in a later frame. A loader never
 // keeps its caller alive: a callback that reaches back into an element must check that it lives.
 #include <chrono>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Json.h"
 #include "Engine/Core/Task.h"
 #include "Render/Structs/AppMaterial.h"
 
@@ -64,6 +66,10 @@ public:
     static SpritePtr emptySprite;
     // Read by the store front's picture loader; nothing here sets it.
     static bool AppQuit;
+
+    // The "Player" section of the host settings: "pictureBudgetMB", the most decoded bundle pictures
+    // held at once (a whole number above 0; 512 when absent; an error line and 512 otherwise).
+    static void ApplyPlayerSettings(const Engine::Json& settings);
 
     // Operations the player calls.
     static void LoadSpriteCallback(const std::string& url, SpriteCallback callback);
