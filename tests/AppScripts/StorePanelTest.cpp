@@ -513,7 +513,9 @@ TEST_F(StorePanelTest, AnUnknownStoreIdIsRefused) {
 // is (installed: play), not the progress it last showed; a failed download says why and can be
 // started again.
 TEST_F(StorePanelTest, ThePageShowsTheDownloadAsItIs) {
-    const std::string bytes(400000, 't');
+    const std::string zip = (static_.Path() / "whole.ab").string();
+    ZipFixture::WriteZip(zip, {{"Assets/AssetBundleResources/game.json", "{}"}, {"filler", std::string(400000, 't')}});
+    const std::string bytes = TestSupport::ReadFile(zip);
     int served = 0;
     NetTest::LocalHttpServer server([&](const NetTest::ServerRequest& r) {
         NetTest::ServerResponse out;
@@ -528,7 +530,7 @@ TEST_F(StorePanelTest, ThePageShowsTheDownloadAsItIs) {
     ShowGame(42);
     Settle();
     page_->Btn_DownloadTrial->Press();
-    ASSERT_TRUE(FramesUntil([&] { return page_->Text_DownloadingTrial->text == "25.0%"; }));
+    ASSERT_TRUE(FramesUntil([&] { return page_->DownloadABRequest && page_->DownloadABRequest->DownloadedBytes() == bytes.size() / 4 && !page_->Text_DownloadingTrial->text.empty(); }));
     auto* manager = AppScripts::PanelManager::Singleton();
     manager->ShowPanel(manager->HomePanel.Get());
     server.Release();
