@@ -353,7 +353,7 @@ void StorePanel::ShowProgress() {
     }
     const float progress = request.DownloadProgress();
     const std::string text = ProgressText(request.DownloadedBytes(), total, progress);
-    Engine::Console::Log("Download Progress : " + text);
+    CommonUtilities::LogDownloadProgress(DownloadABRequest, text);
     SetText(Text_DownloadBtnText, text);
     SetText(Text_DownloadingTrial, Percent(progress) + "%");
     if (!Bought && Obj_Trial && Obj_Trial->color == Engine::UI::Color::Clear()) {
