@@ -88,6 +88,7 @@ void RenderScene::Awake() {
     buildTime = HostSettings::Text(settings, "RenderScene", "buildTime", buildTime);
     platform = HostSettings::Text(settings, "RenderScene", "platform", platform);
     HostSettings::ApplyAppSettings(settings);
+    Request::ApplyPlayerSettings(settings);
 
     if (auto* bar = loadingBar.Get()) {
         bar->type = Engine::UI::Image::Type::Filled;

@@ -65,17 +65,32 @@ Texture::Texture(int width, int height, Color32 fill) : id_(nextId++) {
     Fill(fill);
 }
 
-Texture::Texture(const Texture& other)
-    : width_(other.width_), height_(other.height_), pixels_(other.pixels_), id_(nextId++) {}
+Texture::Texture(const Texture& other) : id_(nextId++) {
+    other.Use();
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = other.pixels_;
+}
 
 Texture& Texture::operator=(const Texture& other) {
     if (this != &other) {
+        other.Use();
+        Use();
         width_ = other.width_;
         height_ = other.height_;
         pixels_ = other.pixels_;
         Changed();
     }
     return *this;
+}
+
+Texture::~Texture() {
+    if (budgeted_) TextureBudget::Forget(*this);
+}
+
+void Texture::Unbudget() {
+    Use();
+    TextureBudget::Forget(*this);
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, Color32 fill) {
@@ -96,9 +111,22 @@ Result<std::shared_ptr<Texture>> Texture::Decode(const std::vector<std::uint8_t>
 
 std::shared_ptr<Texture> Texture::FromBundle(AssetBundle& bundle, const std::string& assetPath) {
     auto texture = bundle.LoadAsset<Texture>(assetPath, [&](const std::vector<std::uint8_t>& bytes) {
-        auto t = Decode(bytes);
-        if (t) return std::move(*t);
-        Console::Error(fmt::format("Texture: cannot decode {0}: {1}", assetPath, t.Error()));
+        DecodeLimits limits;
+        const bool budgetBound = TextureBudget::LimitBytes() < limits.maxBytes;
+        if (budgetBound) limits.maxBytes = TextureBudget::LimitBytes();
+        auto t = Decode(bytes, limits);
+        if (t) {
+            TextureBudget::Adopt(**t, [weak = bundle.weak_from_this(), assetPath] {
+                auto b = weak.lock();
+                return b ? b->GetBytes(assetPath) : std::nullopt;
+            });
+            return std::move(*t);
+        }
+        if (budgetBound && t.Error().starts_with("image too large"))
+            Console::Error(fmt::format("Texture: {0} is refused: {1}, more than the picture budget of {2} MB", assetPath,
+                                       t.Error(), TextureBudget::LimitBytes() >> 20));
+        else
+            Console::Error(fmt::format("Texture: cannot decode {0}: {1}", assetPath, t.Error()));
         return std::shared_ptr<Texture>();
     });
     if (!texture && !bundle.Has(assetPath))
@@ -112,22 +140,23 @@ Result<void> Texture::LoadImage(const void* data, std::size_t size, const Decode
     if (size > static_cast<std::size_t>(INT_MAX)) return Fail("image file too large");
     auto image = IsJpeg(bytes, size) ? DecodeJpeg(bytes, size, limits) : DecodePng(bytes, size, limits);
     if (!image) return Fail(image.Error());
+    Changed();
     width_ = image->width;
     height_ = image->height;
     pixels_ = std::move(image->pixels);
-    Changed();
     return {};
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
     if (Empty()) return {};
+    Use();
     return pixels_[Index(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1))];
 }
 
 void Texture::SetPixel(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[Index(x, y)] = color;
     Changed();
+    pixels_[Index(x, y)] = color;
 }
 
 Color32 Texture::GetPixelBilinear(float u, float v) const {
@@ -144,6 +173,7 @@ Color32 Texture::GetPixelBilinear(float u, float v) const {
 }
 
 std::vector<Color32> Texture::GetPixels() const {
+    Use();
     std::vector<Color32> out;
     out.reserve(pixels_.size());
     for (int y = 0; y < height_; ++y)
@@ -152,25 +182,26 @@ std::vector<Color32> Texture::GetPixels() const {
 }
 
 bool Texture::SetPixels(const std::vector<Color32>& pixels) {
+    Use();
     if (pixels.size() != pixels_.size()) return false;
+    Changed();
     std::size_t i = 0;
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) pixels_[Index(x, y)] = pixels[i++];
-    Changed();
     return true;
 }
 
 void Texture::Fill(Color32 color) {
-    std::fill(pixels_.begin(), pixels_.end(), color);
     Changed();
+    std::fill(pixels_.begin(), pixels_.end(), color);
 }
 
 void Texture::Reinitialize(int width, int height) {
+    Changed();
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     if (width_ == 0 || height_ == 0) width_ = height_ = 0;
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32{});
-    Changed();
 }
 
 std::vector<std::uint8_t> Texture::EncodeToPNG() const {
@@ -188,6 +219,7 @@ std::vector<std::uint8_t> Texture::EncodeToJPG(int quality) const {
 }
 
 std::shared_ptr<Texture> Texture::Scaled(int width, int height) const {
+    Use();
     auto out = Create(width, height);
     for (int y = 0; y < out->height_; ++y) {
         float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(out->height_);
@@ -201,6 +233,7 @@ std::shared_ptr<Texture> Texture::Scaled(int width, int height) const {
 }
 
 void Texture::ReleaseAsset() {
+    if (budgeted_) TextureBudget::Forget(*this);
     width_ = height_ = 0;
     pixels_.clear();
     pixels_.shrink_to_fit();

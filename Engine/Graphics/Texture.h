@@ -13,6 +13,7 @@
 
 #include "Engine/Core/Result.h"
 #include "Engine/Graphics/Color32.h"
+#include "Engine/Graphics/TextureBudget.h"
 #include "Engine/IO/AssetBundle.h"
 
 namespace Engine {
@@ -34,6 +35,7 @@ public:
     Texture(int width, int height, Color32 fill = Color32{});
     Texture(const Texture& other);
     Texture& operator=(const Texture& other);
+    ~Texture() override;
 
     static std::shared_ptr<Texture> Create(int width, int height, Color32 fill = Color32{});
     // A new 1 x 1 opaque white texture.
@@ -43,7 +45,8 @@ public:
     static Result<std::shared_ptr<Texture>> Decode(const std::vector<std::uint8_t>& bytes,
                                                    const DecodeLimits& limits = {});
     // The texture of a bundle entry, one object per path; none (and an error line) when the entry
-    // is missing or not an image.
+    // is missing, not an image, or larger decoded than the picture budget. Counted in the budget
+    // (TextureBudget): released when others need the room, read from the bundle again when used.
     static std::shared_ptr<Texture> FromBundle(AssetBundle& bundle, const std::string& assetPath);
 
     // Replaces size and pixels with the decoded image; on failure the texture is unchanged.
@@ -68,12 +71,17 @@ public:
     void Reinitialize(int width, int height);
 
     // Rows top to bottom, width * height * 4 bytes.
-    const std::uint8_t* Data() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
+    const std::uint8_t* Data() const {
+        Use();
+        return reinterpret_cast<const std::uint8_t*>(pixels_.data());
+    }
     // The same for writing; counts as a change.
     std::uint8_t* EditData() {
         Changed();
         return reinterpret_cast<std::uint8_t*>(pixels_.data());
     }
+    // Whether the picture budget holds the pixels released (they come back at the next access).
+    bool IsReleased() const { return released_; }
 
     // Encodings; empty for a 0 x 0 texture. JPEG drops alpha; quality 1..100.
     std::vector<std::uint8_t> EncodeToPNG() const;
@@ -93,10 +101,24 @@ private:
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(height_ - 1 - y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }
-    void Changed() { ++revision_; }
+    // Every change takes the texture out of the budget: its source would not give it back.
+    void Changed() {
+        if (budgeted_) Unbudget();
+        ++revision_;
+    }
+    void Use() const {
+        if (budgeted_) TextureBudget::Use(*this);
+    }
+    void Unbudget();
+    friend class TextureBudget;
 
     int width_ = 0, height_ = 0;
-    std::vector<Color32> pixels_;  // top row first
+    mutable std::vector<Color32> pixels_;  // top row first; empty while released
+    mutable bool budgeted_ = false;
+    mutable bool released_ = false;
+    mutable std::uint64_t lastUse_ = 0;
+    mutable std::int64_t lastFrame_ = -1;
+    TextureBudget::Source source_;
     std::uint64_t id_;
     std::uint64_t revision_ = 1;
 };

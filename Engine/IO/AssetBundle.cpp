@@ -133,6 +133,17 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     return archive_ ? names_ : std::vector<std::string>();
 }
 
+std::optional<std::uint64_t> AssetBundle::Size(const std::string& assetPath) const {
+    std::lock_guard lock(mutex_);
+    std::int64_t index = Find(assetPath);
+    if (index < 0) return std::nullopt;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(archive_->zip, static_cast<zip_uint64_t>(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        return std::nullopt;
+    return st.size;
+}
+
 std::optional<std::vector<std::uint8_t>> AssetBundle::GetBytes(const std::string& assetPath) const {
     std::lock_guard lock(mutex_);
     std::int64_t index = Find(assetPath);

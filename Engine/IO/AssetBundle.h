@@ -27,7 +27,7 @@ public:
     virtual void ReleaseAsset() = 0;
 };
 
-class AssetBundle {
+class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 public:
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<std::uint8_t> bytes, const std::string& name = "memory");
@@ -43,6 +43,8 @@ public:
     // Names come in archive order.
     bool Has(const std::string& assetPath) const;
     std::vector<std::string> GetAllAssetNames() const;
+    // The entry's size as the archive states it (GetBytes reads no more than that); none when absent.
+    std::optional<std::uint64_t> Size(const std::string& assetPath) const;
     // Entry bytes; none when absent, unreadable, larger than 1 GiB, or after Unload.
     std::optional<std::vector<std::uint8_t>> GetBytes(const std::string& assetPath) const;
     // Entry text without a leading UTF-8 byte-order mark.

@@ -4,17 +4,26 @@
 
 namespace Engine::Skeletal {
 
-int SkeletonData::FindBone(const std::string& boneName) const {
-    for (const auto& b : bones)
-        if (b.name == boneName) return b.index;
-    return -1;
+namespace {
+
+// Indexes the entries appended since the last call (an earlier entry of a name stays), then looks up.
+template <class Entry>
+int Find(const std::vector<Entry>& list, std::unordered_map<std::string, int>& index, std::size_t& indexed,
+         const std::string& name) {
+    if (indexed > list.size()) {
+        index.clear();
+        indexed = 0;
+    }
+    for (; indexed < list.size(); ++indexed) index.emplace(list[indexed].name, list[indexed].index);
+    auto it = index.find(name);
+    return it == index.end() ? -1 : it->second;
 }
 
-int SkeletonData::FindSlot(const std::string& slotName) const {
-    for (const auto& s : slots)
-        if (s.name == slotName) return s.index;
-    return -1;
-}
+}  // namespace
+
+int SkeletonData::FindBone(const std::string& boneName) const { return Find(bones, boneIndex_, bonesIndexed_, boneName); }
+
+int SkeletonData::FindSlot(const std::string& slotName) const { return Find(slots, slotIndex_, slotsIndexed_, slotName); }
 
 std::shared_ptr<Skin> SkeletonData::FindSkin(const std::string& skinName) const {
     for (const auto& s : skins)

@@ -3,6 +3,7 @@
 // every Skeleton made from it.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Skeletal/Atlas.h"
@@ -52,11 +53,16 @@ public:
     std::vector<std::shared_ptr<Animation>> animations;
     std::shared_ptr<const Atlas> atlas;
 
-    // -1 / null when absent.
+    // -1 / null when absent; the first of equal names. Bones and slots are found through name
+    // indexes that take in what was appended to the lists since the last look-up.
     int FindBone(const std::string& boneName) const;
     int FindSlot(const std::string& slotName) const;
     std::shared_ptr<Skin> FindSkin(const std::string& skinName) const;
     std::shared_ptr<Animation> FindAnimation(const std::string& animationName) const;
+
+private:
+    mutable std::unordered_map<std::string, int> boneIndex_, slotIndex_;
+    mutable std::size_t bonesIndexed_ = 0, slotsIndexed_ = 0;
 };
 
 }  // namespace Engine::Skeletal

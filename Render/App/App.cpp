@@ -1,6 +1,7 @@
 #include "Render/App/App.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 
@@ -58,6 +59,8 @@ const Engine::ResetEntry kReset{"App", Engine::ResetRank::kProgramState, [] {
 }};
 
 constexpr const char* kGameJson = "Assets/AssetBundleResources/game.json";
+// Game data larger than this is refused before it is read.
+constexpr std::uint64_t kMaxGameJsonBytes = std::uint64_t(64) << 20;
 
 const std::string& Text(const OptStr& text) {
     static const std::string empty;
@@ -91,6 +94,9 @@ App::App(const Config& c, std::shared_ptr<Engine::AssetBundle> bundle) {
         return;
     }
     Request::assetBundle = bundle;
+    if (auto size = bundle->Size(kGameJson); size && *size > kMaxGameJsonBytes)
+        throw std::runtime_error(std::string(kGameJson) + " holds " + std::to_string(*size) +
+                                 " bytes, more than the 64 MB game data may have");
     auto text = bundle->GetText(kGameJson);
     if (!text) throw std::runtime_error(std::string("The game bundle has no readable ") + kGameJson);
     model = std::make_unique<Game>(Root::Parse(*text));

@@ -85,6 +85,19 @@ TEST_F(RenderSceneTest, ABrokenGameJsonEndsTheStartCleanly) {
     EXPECT_TRUE(LoadingShown());  // stand-alone: the loading canvas stays
 }
 
+TEST_F(RenderSceneTest, GameDataOverSixtyFourMegabytesIsRefusedUnread) {
+    // Spaces around a valid document: read whole it would start.
+    std::string text = OneScene().dump();
+    text.resize((std::size_t(64) << 20) + 1, ' ');
+    WriteBundleText(text);
+    TestSupport::ConsoleCapture console;
+    Start();
+    Frames(2);
+    EXPECT_FALSE(RenderScene::playing);
+    EXPECT_TRUE(console.Contains("The story could not start: Assets/AssetBundleResources/game.json holds 67108865 "
+                                 "bytes, more than the 64 MB game data may have"));
+}
+
 TEST_F(RenderSceneTest, ABrokenLaunchedStoryReturnsToTheStoreFront) {
     auto broken = OpenBundle("broken.ab", Json::array());
     RenderScene::Init({}, {}, broken, true);

@@ -7,11 +7,12 @@ source "$(dirname "$0")/lib/common.sh"
 fixtures=$source_dir/tests/fixtures/e2e/hostile
 python3 "$fixtures/make_games.py" "$work"
 
-make_content() {  # NAME: a content folder with the fixture settings and NAME's game bundle
+make_content() {  # NAME: a content folder with the fixture settings and NAME's game bundle (NAME.ab when made)
   local dir=$work/$1
   cp -r "$content" "$dir"
   cp "$source_dir/tests/fixtures/e2e/player/settings.json" "$dir/settings.json"
-  bundle_game_json "$work/$1-game.json" "$dir/android.ab"
+  [ -f "$work/$1-settings.json" ] && cp "$work/$1-settings.json" "$dir/settings.json"
+  if [ -f "$work/$1.ab" ]; then cp "$work/$1.ab" "$dir/android.ab"; else bundle_game_json "$work/$1-game.json" "$dir/android.ab"; fi
   echo "$dir"
 }
 run() {  # NAME SECONDS [SCRIPT]: a headless run on NAME's content, its own data folder and log
@@ -19,7 +20,11 @@ run() {  # NAME SECONDS [SCRIPT]: a headless run on NAME's content, its own data
   local args=(--headless --fixed-step 33 --seconds "$seconds" --content-dir "$(make_content "$name")"
               --data-dir "$work/$name-data" --log "$work/$name.log")
   [ -n "$script" ] && args+=(--script "$script")
-  timeout 60 "$player" "${args[@]}" > "$work/$name.out" 2>&1 || fail "$name: exit $?: $(tail -5 "$work/$name.out")"
+  # The player's peak resident memory in kB goes to NAME.peak.
+  timeout 60 python3 -c 'import resource, subprocess, sys
+code = subprocess.call(sys.argv[2:])
+open(sys.argv[1], "w").write(str(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss))
+sys.exit(code)' "$work/$name.peak" "$player" "${args[@]}" > "$work/$name.out" 2>&1 || fail "$name: exit $?: $(tail -5 "$work/$name.out")"
 }
 history() {  # NAME: the scene uuids of the history rows, space-separated
   python3 - "$work/$1-data/e2e-$1-sys" <<'PY'
@@ -72,4 +77,31 @@ grep -q "The system database could not be saved: cannot keep the unreadable data
   fail "unreadable: the save was not refused"
 [ -S "$work/unreadable-data/e2e-unreadable-sys" ] || fail "unreadable: the database file was overwritten"
 grep -q "GAME OVER" "$work/unreadable.log" || fail "unreadable: the story did not play"
+
+# 6. A game.json of 1 GiB of spaces (a few MB zipped): refused from its stated size, before it is read.
+python3 "$fixtures/make_bundles.py" huge-json "$work/hugejson.ab"
+run hugejson 1
+grep -q "The story could not start: Assets/AssetBundleResources/game.json holds 1073741824 bytes, more than the 64 MB" \
+  "$work/hugejson.log" || fail "hugejson: no could-not-start line: $(grep -m1 'could not' "$work/hugejson.log" | cut -c1-200)"
+
+# 7. 40 pictures of 4096 x 4096 in one scene (2.5 GB decoded): the pictures held stay under the
+#    512 MB budget (the least recently drawn are released), and the story plays on.
+python3 "$fixtures/make_bundles.py" pictures "$work/pictures.ab"
+run pictures 2
+[ "$(history pictures)" = "pics" ] || fail "pictures: history $(history pictures)"
+peak=$(cat "$work/pictures.peak")
+[ "$peak" -lt 1000000 ] || fail "pictures: the player held $peak kB at its peak"
+
+# 8. With a budget of 32 MB, one such picture is refused with an error line; the story plays on.
+python3 "$fixtures/make_bundles.py" big-picture "$work/bigpicture.ab"
+python3 - "$source_dir/tests/fixtures/e2e/player/settings.json" "$work/bigpicture-settings.json" <<'PY'
+import json, sys
+settings = json.load(open(sys.argv[1]))
+settings["Player"] = {"pictureBudgetMB": 32}
+json.dump(settings, open(sys.argv[2], "w"))
+PY
+run bigpicture 2
+grep -q "Texture: Assets/AssetBundleResources/pics/p0.png is refused: image too large (4096 x 4096), more than the picture budget of 32 MB" \
+  "$work/bigpicture.log" || fail "bigpicture: no refusal line: $(grep -m1 'Texture' "$work/bigpicture.log")"
+[ "$(history bigpicture)" = "pics" ] || fail "bigpicture: history $(history bigpicture)"
 echo "ok"

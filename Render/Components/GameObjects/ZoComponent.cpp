@@ -1,6 +1,7 @@
 #include "Render/Components/GameObjects/ZoComponent.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Core/Invariant.h"
 #include "Engine/Tween/Sequence.h"
@@ -12,14 +13,31 @@
 #include "Render/Models/TypeString.h"
 #include "Render/Scenes/Helpers/ZoSceneHelper.h"
 #include "Render/Utils/Float.h"
+#include "Render/Utils/LogLog.h"
 #include "Render/Utils/Number.h"
 #include "Render/View/ViewObjects/ZoComponentViewObject.h"
 
 namespace Render {
 
+namespace {
+
+// The chain of the component whose child is being built, read by the child's constructor.
+const std::vector<std::string>* g_parentChain = nullptr;
+
+std::string ChainText(const std::vector<std::string>& chain, const std::string& last) {
+    std::string text;
+    for (const std::string& id : chain) text += "\"" + id + "\" > ";
+    return text + "\"" + last + "\"";
+}
+
+}  // namespace
+
 ZoComponent::ZoComponent(ZoScene* scene, const Element& config) {
     zoType = "component";
     _config = config;
+    if (g_parentChain) _chain = *g_parentChain;
+    g_parentChain = nullptr;
+    if (!IsBlank(config.from)) _chain.push_back(*config.from);
     SetScene(scene);
     Init();
 }
@@ -132,6 +150,17 @@ void ZoComponent::Update() {
 
 std::shared_ptr<ZoGameObject> ZoComponent::AddGameObject(Element gameObjConfig) {
     if (!gameObjConfig.IsActive()) return nullptr;
+    if (gameObjConfig.type == "component" && !IsBlank(gameObjConfig.from) &&
+        std::find(_chain.begin(), _chain.end(), *gameObjConfig.from) != _chain.end()) {
+        LogLog::Error("The component \"" + gameObjConfig._cid.value_or("") + "\" is left out: its definition " +
+                      "includes itself (" + ChainText(_chain, *gameObjConfig.from) + ")");
+        return nullptr;
+    }
+    struct ChainScope {
+        const std::vector<std::string>* saved;
+        explicit ChainScope(const std::vector<std::string>* chain) : saved(std::exchange(g_parentChain, chain)) {}
+        ~ChainScope() { g_parentChain = saved; }
+    } scope(&_chain);
     std::shared_ptr<ZoGameObject> obj = ZoSceneHelper::CreateGameObject(GetScene(), gameObjConfig, *cloneElements);
     if (!obj) return nullptr;
     if (Engine::Object* container = obj->GetGameObject()) container->SetParent(_container.Get());

@@ -1,6 +1,9 @@
 #pragma once
 // A component ("component") and the base of a group: a small scene inside the scene with its own
 // child elements and props, scaled from its editor size to the size it is placed at.
+// A component knows the chain of definitions it is built inside (its own last): a child component
+// whose definition is already in the chain is refused with an error line, so a definition that
+// includes itself, directly or through others, builds once instead of without end.
 #include <vector>
 
 #include "Engine/Core/Task.h"
@@ -52,6 +55,8 @@ public:
     // A point of the design area moved into the app's web layout.
     Engine::Vector2 CalcPosition(float left, float top) const;
     int animationCount() const { return static_cast<int>(animations.size()); }
+    // The definitions this component is built inside, outermost first, then its own (groups add none).
+    const std::vector<std::string>& DefinitionChain() const { return _chain; }
 
 protected:
     void OnDestroyed() override;
@@ -74,6 +79,7 @@ private:
     void PlaceInDesignArea(Element& payload, Engine::Vector2 box) const;
 
     Engine::Ref<ZoComponentViewObject> _comViewObj;
+    std::vector<std::string> _chain;
     // Per record of cloneElements: already placed into the app's layout.
     std::vector<bool> _placedClones;
 };

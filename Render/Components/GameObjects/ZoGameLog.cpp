@@ -15,6 +15,7 @@
 #include "Render/Models/Db/Db.h"
 #include "Render/Models/TypeString.h"
 #include "Render/Scenes/ZoScene/ZoScene.h"
+#include "Render/Structs/FieldTable.h"
 #include "Render/Utils/JSON.h"
 #include "Render/Utils/LogLog.h"
 #include "Render/Utils/Number.h"
@@ -74,7 +75,14 @@ void ZoGameLog::BuildContainer() {
 }
 
 void ZoGameLog::DestroyTexts() {
-    for (const auto& text : std::vector<std::shared_ptr<ZoText>>(_elements)) text->Destroy();
+    std::vector<std::shared_ptr<ZoText>> all;
+    for (const Shown& shown : _shown) all.insert(all.end(), {shown.title, shown.content});
+    all.insert(all.end(), _spareTitles.begin(), _spareTitles.end());
+    all.insert(all.end(), _spareContents.begin(), _spareContents.end());
+    for (const auto& text : all) text->Destroy();
+    _shown.clear();
+    _spareTitles.clear();
+    _spareContents.clear();
     _elements.clear();
 }
 
@@ -84,6 +92,10 @@ Engine::Vector2 ZoGameLog::InBox(float left, float top) const {
     return {design.x / 2 - elementConfig.width / 2 + left, design.y / 2 - elementConfig.height / 2 + top};
 }
 
+float ZoGameLog::AnchoredTop(float top) const { return CalcAnchoredPosition(0, InBox(0, top).y).y; }
+
+float ZoGameLog::Margin() const { return elementConfig.height > 0 ? elementConfig.height : DesignSize().y; }
+
 void ZoGameLog::Render(const JsonMap& propsTArg, bool forTranslate, bool stopAllAnimations) {
     if (IsDestroyed()) return;
     ZoScene* scene = GetScene();
@@ -92,33 +104,42 @@ void ZoGameLog::Render(const JsonMap& propsTArg, bool forTranslate, bool stopAll
 
     const int first = Number::FromString(TypeString::Stringlize(_config.gameLogFirst.value_or(""), propsT.get()));
     const std::string order = TypeString::Stringlize(_config.gameLogOrder.value_or(""), propsT.get());
-    const std::vector<Engine::Json> rows = GetGameLog(first, order);
+    std::vector<Row> rows;
+    for (const Engine::Json& row : GetGameLog(first, order)) rows.push_back({Field(row, "title"), Field(row, "content")});
 
-    ElementStyle titleStyle = _config.titleStyle;
-    ElementStyle contentStyle = _config.contentStyle;
-    titleStyle.width = contentStyle.width = OptStr(Text(elementConfig.width));
-    // A re-render shows the rows anew in place of the earlier texts.
-    DestroyTexts();
-    float sum = 0;
-    for (const Engine::Json& row : rows) {
-        std::shared_ptr<ZoText> title = AddZoText();
-        std::shared_ptr<ZoText> content = AddZoText();
-        auto place = [&](const std::shared_ptr<ZoText>& text, const std::string& value, const ElementStyle& style,
-                         float top) {
-            Element patch;
-            patch.text = value;
-            patch.style = style;
-            const Engine::Vector2 at = InBox(0, top);
-            patch.x = OptStr(Text(at.x));
-            patch.y = OptStr(Text(at.y));
-            text->PatchConfig(patch);
-            text->Render(propsT, forTranslate, stopAllAnimations);
-            return text->GetTextConfig().height;
-        };
-        const float h = place(title, Field(row, "title"), titleStyle, sum);
-        const float contentHeight = place(content, Field(row, "content"), contentStyle, sum + h);
-        sum += h + contentHeight + static_cast<float>(marginBottom);
+    _titleStyle = _config.titleStyle;
+    _contentStyle = _config.contentStyle;
+    _titleStyle.width = _contentStyle.width = OptStr(Text(elementConfig.width));
+    _propsT = propsT;
+    _forTranslate = forTranslate;
+    _stopAllAnimations = stopAllAnimations;
+
+    // Sizes hold while the width, styles, props and language stay; a language change measures anew.
+    const std::string key = ToJson(_titleStyle).dump() + '\n' + ToJson(_contentStyle).dump() + '\n' +
+                            (propsT ? propsT->dump() : std::string()) + '\n' + Db::GetLanguage().value_or("");
+    if (key != _measureKey || forTranslate) {
+        // Texts keep the styles they were patched with: new styles get new texts.
+        DestroyTexts();
+        _textSizes.clear();
+        _measureKey = key;
+    } else {
+        for (Shown& shown : std::vector<Shown>(_shown)) Release(shown);
+        _shown.clear();
+        // Only the sizes of texts still in the log are kept.
+        std::unordered_map<std::string, TextSize> kept;
+        for (const Row& row : rows) {
+            for (std::string k : {"t" + row.title, "c" + row.content}) {
+                auto it = _textSizes.find(k);
+                if (it != _textSizes.end()) kept.emplace(std::move(k), it->second);
+            }
+        }
+        _textSizes = std::move(kept);
     }
+    _rows = std::move(rows);
+    _sizes.clear();
+    _tops.assign(1, 0.0f);
+    if (_rows.empty() || _scroll < 0) _scroll = 0;
+    LayOut();
 
     const ZoElementConfig& c = elementConfig;
     ApplyRaycastAndAlpha(c.alpha);
@@ -129,6 +150,91 @@ void ZoGameLog::Render(const JsonMap& propsTArg, bool forTranslate, bool stopAll
     ApplyActive(c.visible);
     InputEnable();
     PostRender();
+}
+
+std::shared_ptr<ZoText> ZoGameLog::TakeText(bool title) {
+    std::vector<std::shared_ptr<ZoText>>& spare = title ? _spareTitles : _spareContents;
+    if (spare.empty()) return AddZoText();
+    std::shared_ptr<ZoText> text = spare.back();
+    spare.pop_back();
+    return text;
+}
+
+void ZoGameLog::Release(Shown& shown) {
+    for (const auto& text : {shown.title, shown.content})
+        if (Engine::Object* o = text->GetGameObject()) o->SetActive(false);
+    _spareTitles.push_back(shown.title);
+    _spareContents.push_back(shown.content);
+}
+
+ZoGameLog::TextSize ZoGameLog::Place(ZoText& text, const std::string& value, bool isTitle, float top) {
+    Element patch;
+    patch.text = value;
+    patch.style = isTitle ? _titleStyle : _contentStyle;
+    const Engine::Vector2 at = InBox(0, top - _scroll);
+    patch.x = OptStr(Text(at.x));
+    patch.y = OptStr(Text(at.y));
+    text.PatchConfig(patch);
+    text.Render(_propsT, _forTranslate, _stopAllAnimations);
+    TextSize size;
+    size.height = text.GetTextConfig().height;
+    if (const Engine::RectTransform* rect = text.GetRectTransform()) {
+        size.rectHeight = rect->sizeDelta.y;
+        size.dy = rect->anchoredPosition.y - AnchoredTop(top - _scroll);
+    }
+    return size;
+}
+
+const ZoGameLog::RowSize& ZoGameLog::Measure(std::size_t index, ZoText& title, ZoText& content) {
+    const Row& row = _rows[index];
+    const float top = _tops.back();
+    RowSize size;
+    const std::string titleKey = "t" + row.title, contentKey = "c" + row.content;
+    auto t = _textSizes.find(titleKey);
+    size.title = t != _textSizes.end() ? t->second : _textSizes[titleKey] = Place(title, row.title, true, top);
+    auto c = _textSizes.find(contentKey);
+    size.content = c != _textSizes.end() ? c->second
+                                         : _textSizes[contentKey] = Place(content, row.content, false, top + size.title.height);
+    _sizes.push_back(size);
+    _tops.push_back(top + size.title.height + size.content.height + static_cast<float>(marginBottom));
+    return _sizes.back();
+}
+
+void ZoGameLog::MeasureTo(float bottom) {
+    if (_sizes.size() >= _rows.size() || _tops.back() > bottom) return;
+    std::shared_ptr<ZoText> title = TakeText(true), content = TakeText(false);
+    while (_sizes.size() < _rows.size() && _tops.back() <= bottom) Measure(_sizes.size(), *title, *content);
+    Shown scratch{0, title, content};
+    Release(scratch);
+}
+
+void ZoGameLog::LayOut() {
+    const float margin = Margin();
+    const float from = _scroll - margin, to = _scroll + std::max(elementConfig.height, 0.0f) + margin;
+    MeasureTo(to);
+    // Row i spans _tops[i] to _tops[i + 1]: the rows from `first` to `last` reach into the range.
+    const std::size_t first = static_cast<std::size_t>(std::upper_bound(_tops.begin() + 1, _tops.end(), from) - (_tops.begin() + 1));
+    const std::size_t last = static_cast<std::size_t>(std::lower_bound(_tops.begin(), _tops.end() - 1, to) - _tops.begin());
+    std::vector<Shown> kept;
+    for (Shown& shown : _shown) {
+        if (shown.row >= first && shown.row < last) kept.push_back(shown);
+        else Release(shown);
+    }
+    std::vector<Shown> shown;
+    std::size_t k = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        if (k < kept.size() && kept[k].row == i) {
+            shown.push_back(kept[k++]);
+            continue;
+        }
+        Shown s{i, TakeText(true), TakeText(false)};
+        Place(*s.title, _rows[i].title, true, _tops[i]);
+        Place(*s.content, _rows[i].content, false, _tops[i] + _sizes[i].title.height);
+        shown.push_back(std::move(s));
+    }
+    _shown = std::move(shown);
+    _elements.clear();
+    for (const Shown& s : _shown) _elements.insert(_elements.end(), {s.title, s.content});
 }
 
 void ZoGameLog::OnBindingDefaultEventHandler(PointerHandler*, DragDropHandler* dragDropHandler) {
@@ -143,24 +249,31 @@ void ZoGameLog::OnBindingDefaultEventHandler(PointerHandler*, DragDropHandler* d
 void ZoGameLog::Scroll(const Engine::UI::PointerEventData& e) {
     App::preventQuickPlay = true;
     LoadingCycle::Singleton()->Display(false);
-    if (_elements.empty()) return;
-    Engine::RectTransform* firstRect = _elements.front()->GetRectTransform();
-    Engine::RectTransform* lastRect = _elements.back()->GetRectTransform();
-    if (!firstRect || !lastRect) return;
+    if (_rows.empty()) return;
     const float d = e.delta.y;
-    // The top of the box, where the first text starts, in the texts' frame.
-    const float a = CalcAnchoredPosition(0, InBox(0, 0).y).y;
-    const float b = firstRect->anchoredPosition.y;
-    const float c = lastRect->anchoredPosition.y;
-    const float lastHeight = lastRect->sizeDelta.y;
+    MeasureTo(_scroll + std::max(d, 0.0f) + std::max(elementConfig.height, 0.0f) + Margin());
+    // The top of the box, the first title and the last content, in the texts' frame.
+    const float a = AnchoredTop(0);
+    const float b = AnchoredTop(-_scroll) + _sizes.front().title.dy;
+    float c, lastHeight = 0;
+    if (_sizes.size() == _rows.size()) {
+        const RowSize& last = _sizes.back();
+        c = AnchoredTop(_tops[_tops.size() - 2] + last.title.height - _scroll) + last.content.dy;
+        lastHeight = last.content.rectHeight;
+    } else {
+        // Far below the box: no row after the measured ones is higher than nothing.
+        c = AnchoredTop(_tops.back() - _scroll);
+    }
     // The stack would leave its bounds.
     if (b + d < a || a < d + c + lastHeight) return;
+    _scroll += d;
     for (const auto& text : _elements) {
         if (Engine::RectTransform* rect = text->GetRectTransform()) {
             rect->anchoredPosition.y += d;
             rect->hasChanged = true;
         }
     }
+    LayOut();
 }
 
 void ZoGameLog::OnDestroyed() {

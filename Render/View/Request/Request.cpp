@@ -16,6 +16,7 @@
 #include "Engine/Core/ResetRegistry.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/Texture.h"
+#include "Engine/Graphics/TextureBudget.h"
 #include "Engine/IO/AssetBundle.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Net/HttpRequest.h"
@@ -245,6 +246,22 @@ void Request::LoadSpriteFromRemoteCallback(const std::string& url, SpriteCallbac
         callback(sprite);
     });
     request->Send();
+}
+
+void Request::ApplyPlayerSettings(const Engine::Json& settings) {
+    std::size_t mb = Engine::TextureBudget::kDefaultLimitBytes >> 20;
+    const auto section = settings.find("Player");
+    if (section != settings.end() && section->is_object()) {
+        const auto value = section->find("pictureBudgetMB");
+        if (value != section->end()) {
+            if (value->is_number_integer() && value->get<long long>() > 0 && value->get<long long>() < (1LL << 24))
+                mb = value->get<std::size_t>();
+            else
+                LogLog::Error("Player.pictureBudgetMB is not a whole number of megabytes above 0: " + value->dump() +
+                              "; 512 is used");
+        }
+    }
+    Engine::TextureBudget::SetLimitBytes(mb << 20);
 }
 
 void Request::LoadSpriteCallback(const std::string& url, SpriteCallback callback) {

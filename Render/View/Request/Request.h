@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Json.h"
 #include "Engine/Core/Task.h"
 #include "Render/Structs/AppMaterial.h"
 
@@ -64,6 +65,10 @@ public:
     static SpritePtr emptySprite;
     // Read by the store front's picture loader; nothing here sets it.
     static bool AppQuit;
+
+    // The "Player" section of the host settings: "pictureBudgetMB", the most decoded bundle pictures
+    // held at once (a whole number above 0; 512 when absent; an error line and 512 otherwise).
+    static void ApplyPlayerSettings(const Engine::Json& settings);
 
     // Operations the player calls.
     static void LoadSpriteCallback(const std::string& url, SpriteCallback callback);

@@ -216,6 +216,32 @@ TEST(SkeletonLoad, BadContentIsRefusedAndMissingRegionsAreLeftOut) {
     EXPECT_NE(data->defaultSkin->GetAttachment(0, "b"), nullptr);
 }
 
+TEST(SkeletonLoad, BonesAndSlotsAreFoundByNameInTimeThatGrowsWithTheirNumber) {
+    // 100,000 bones, each the child of the one before, with a slot each: a search per name made
+    // this take most of a minute.
+    constexpr int n = 100000;
+    std::string bones = R"({"name":"b0"})", slots;
+    for (int i = 1; i < n; ++i)
+        bones += R"(,{"name":"b)" + std::to_string(i) + R"(","parent":"b)" + std::to_string(i - 1) + R"(","x":1})";
+    for (int i = 0; i < n; ++i)
+        slots += std::string(i ? "," : "") + R"({"name":"s)" + std::to_string(i) + R"(","bone":"b)" + std::to_string(n - 1 - i) + "\"}";
+    const auto json = [&](const std::string& extraBone) {
+        return R"({"skeleton":{"spine":"4.2.43"},"bones":[)" + bones + extraBone + R"(],"slots":[)" + slots + "]}";
+    };
+    auto data = SkeletonLoader::Load("many.json", Bytes(json("")), SkeletalTests::PuppetAtlas(), 1);
+    ASSERT_EQ(data->bones.size(), std::size_t(n));
+    EXPECT_EQ(data->FindBone("b99999"), 99999);
+    EXPECT_EQ(data->FindSlot("s0"), 0);
+    EXPECT_EQ(data->slots[0].bone, n - 1);
+    EXPECT_EQ(data->FindBone("nope"), -1);
+    Skeleton skeleton(data);
+    EXPECT_FLOAT_EQ(skeleton.Bones().back().worldX, n - 1);
+    // A repeated name is still refused, however far apart.
+    EXPECT_NE(Error([&] {
+        SkeletonLoader::Load("many.json", Bytes(json(R"(,{"name":"b1","parent":"b0"})")), SkeletalTests::PuppetAtlas(), 1);
+    }).find("bone \"b1\" appears twice"), std::string::npos);
+}
+
 TEST(SkeletonLoad, RotationKeysTurnTheShortWayOnlyBefore4) {
     auto atlas = SkeletalTests::PuppetAtlas();
     const auto rotationAt = [&](const std::string& version, const std::string& keys, float t) {

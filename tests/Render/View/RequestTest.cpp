@@ -11,6 +11,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/Texture.h"
+#include "Engine/Graphics/TextureBudget.h"
 #include "Engine/IO/AssetBundle.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Net/HttpClient.h"
@@ -98,6 +99,29 @@ TEST_F(RequestTest, AddressRules) {
 
     for (const char* url : {"//bg/room.png", "/bg/room.png", "bg/room.png"})
         EXPECT_EQ(Request::GetAssetBundlePath(url), "Assets/AssetBundleResources/bg/room.png") << url;
+}
+
+TEST_F(RequestTest, ThePictureBudgetComesFromThePlayerSettings) {
+    struct Case {
+        const char* settings;
+        std::size_t mb;
+        bool error;
+        const char* reason;
+    } cases[] = {
+        {R"({})", 512, false, "no section"},
+        {R"({"Player": {}})", 512, false, "no key"},
+        {R"({"Player": {"pictureBudgetMB": 64}})", 64, false, "a budget of its own"},
+        {R"({"Player": {"pictureBudgetMB": 0}})", 512, true, "none at all would hold no picture"},
+        {R"({"Player": {"pictureBudgetMB": "64"}})", 512, true, "text"},
+        {R"({"Player": {"pictureBudgetMB": 1.5}})", 512, true, "a fraction"},
+    };
+    for (const Case& c : cases) {
+        TestSupport::ConsoleCapture console;
+        Engine::TextureBudget::SetLimitBytes(1);
+        Request::ApplyPlayerSettings(Engine::Json::parse(c.settings));
+        EXPECT_EQ(Engine::TextureBudget::LimitBytes(), c.mb << 20) << c.reason;
+        EXPECT_EQ(console.Contains("Player.pictureBudgetMB is not a whole number"), c.error) << c.reason;
+    }
 }
 
 TEST_F(RequestTest, CacheFileNamesStayInTheCacheFolderAndApart) {

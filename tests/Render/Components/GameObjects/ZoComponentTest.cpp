@@ -140,6 +140,51 @@ TEST_F(ZoComponentTest, DestroyStopsTimersAndChildren) {
     EXPECT_EQ(child->parsedText, "Hi");
 }
 
+TEST_F(ZoComponentTest, ADefinitionThatIncludesItselfIsBuiltOnceWithAnErrorLine) {
+    // Each definition holds a text and the next component of its row; the last one leads back.
+    struct Case {
+        const char* reason;
+        std::vector<std::string> cycle;
+        const char* line;
+    } cases[] = {
+        {"directly", {"self"}, R"(its definition includes itself ("self" > "self"))"},
+        {"through another", {"a", "b"}, R"(its definition includes itself ("a" > "b" > "a"))"},
+        {"through two others", {"x", "y", "z"}, R"(its definition includes itself ("x" > "y" > "z" > "x"))"},
+    };
+    for (const Case& c : cases) {
+        console.Clear();
+        for (std::size_t i = 0; i < c.cycle.size(); ++i) {
+            const std::string next = c.cycle[(i + 1) % c.cycle.size()];
+            App::_cacheComp[c.cycle[i]] = FromJson<Component>(Json::parse(R"({"id": ")" + c.cycle[i] + R"(",
+                "elements": [{"_cid": "in-)" + c.cycle[i] + R"(", "type": "component", "from": ")" + next + R"("},
+                             {"_cid": "label", "type": "text", "text": "L"}]})"));
+        }
+        auto outer = std::make_shared<ZoComponent>(
+            scene.get(), Record(R"({"_cid": "top", "type": "component", "from": ")" + c.cycle[0] + R"("})"));
+        // Down the chain every level is built with its text; the innermost refuses only the repeat.
+        std::shared_ptr<ZoComponent> level = outer;
+        for (std::size_t i = 0; i < c.cycle.size(); ++i) {
+            ASSERT_TRUE(level) << c.reason;
+            EXPECT_TRUE(level->_elements->GetElement("label")) << c.reason;
+            level = std::dynamic_pointer_cast<ZoComponent>(level->_elements->GetElement("in-" + c.cycle[i]));
+        }
+        EXPECT_FALSE(level) << c.reason;
+        EXPECT_TRUE(console.Contains(c.line)) << c.reason;
+        outer->Destroy();
+    }
+}
+
+TEST_F(ZoComponentTest, ADefinitionUsedTwiceSideBySideIsNoCycle) {
+    App::_cacheComp["pair"] = FromJson<Component>(Json::parse(R"({"id": "pair", "elements": [
+        {"_cid": "one", "type": "component", "from": "card"}, {"_cid": "two", "type": "component", "from": "card"}]})"));
+    auto pair = std::make_shared<ZoComponent>(scene.get(), Record(R"({"_cid": "p", "type": "component", "from": "pair"})"));
+    EXPECT_EQ(pair->_elements->Count(), 2u);
+    EXPECT_FALSE(console.Contains("includes itself"));
+    auto one = std::dynamic_pointer_cast<ZoComponent>(pair->_elements->GetElement("one"));
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->DefinitionChain(), (std::vector<std::string>{"pair", "card"}));
+}
+
 // Jobs for missing elements log one line per run, which counts the runs.
 class ZoComponentJobsTest : public ZoComponentTest {
 protected:

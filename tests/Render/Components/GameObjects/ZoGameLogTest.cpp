@@ -31,6 +31,12 @@ protected:
             Db::GetDao("sys", "game_log")
                 ->InsertOne(Json{{"uuid", "s"}, {"title", "T" + std::to_string(i)}, {"content", "C" + std::to_string(i)}});
     }
+    // More rows than the log keeps when it is written (a database file of another program).
+    static void LogMany(int rows) {
+        auto& table = Database::LocalDb::Table("sys", "game_log");
+        for (int i = 1; i <= rows; ++i)
+            table.push_back(Json{{"id", i}, {"uuid", "s"}, {"title", "T" + std::to_string(i)}, {"content", "C" + std::to_string(i)}});
+    }
     std::shared_ptr<ZoGameLog> Place(const std::string& first, const std::string& order) {
         return std::make_shared<ZoGameLog>(scene.get(), Record(R"({"_cid": "log", "type": "gameLog", "x": "300",
             "y": "200", "gameLogFirst": ")" + first + R"(", "gameLogOrder": ")" + order + R"(",
@@ -104,20 +110,60 @@ TEST_F(ZoGameLogTest, StacksRowsInsideItsOwnBoxFiftyUnitsApart) {
     EXPECT_NEAR(Y(texts[0]), 200, 5);  // at the top of the box
 }
 
-TEST_F(ZoGameLogTest, ARenderReplacesTheTextsOfTheLastOne) {
+TEST_F(ZoGameLogTest, ARenderShowsTheRowsAnewInTheSameTexts) {
     Log(2);
     auto log = Place("5", "asc");
-    const std::vector<std::shared_ptr<ZoText>> before = log->_elements;
     Log(1);
     log->Render(nullptr, false, false);
-    log->Render(nullptr, true, false);
+    EXPECT_EQ(Shown(*log), (std::vector<std::string>{"T1", "C1", "T2", "C2", "T1", "C1"}));
+    log->Render(nullptr, true, false);  // a language change measures and lays out anew
     EXPECT_EQ(Shown(*log), (std::vector<std::string>{"T1", "C1", "T2", "C2", "T1", "C1"}));
     EXPECT_EQ(log->GetGameObject()->ChildCount(), 6u);
-    for (const auto& old : before) EXPECT_EQ(old->_lifecycle, "destroyed");
 
+    const std::vector<std::shared_ptr<ZoText>> texts = log->_elements;
     log->Destroy();
     EXPECT_TRUE(log->_elements.empty());
-    for (const auto& old : before) EXPECT_EQ(old->GetGameObject(), nullptr);
+    for (const auto& text : texts) EXPECT_EQ(text->_lifecycle, "destroyed");
+}
+
+TEST_F(ZoGameLogTest, OnlyTheRowsInAndNearTheBoxAreLaidOut) {
+    LogMany(3000);
+    auto log = Place("3000", "asc");
+    EXPECT_EQ(log->RowCount(), 3000u);
+    // The box is 400 high and a row about 110: a box above and below it are laid out as well.
+    EXPECT_LT(log->_elements.size(), 40u);
+    EXPECT_LT(log->MeasuredRows(), 20u);
+    EXPECT_EQ(Shown(*log).front(), "T1");
+
+    // Scrolling far down measures the rows passed in order and shows the rows then in the box, in
+    // texts reused from the rows that left it.
+    for (int i = 0; i < 200; ++i) Drag(*log, 100);
+    EXPECT_FLOAT_EQ(log->ScrollOffset(), 20000);
+    EXPECT_GT(log->FirstShownRow(), 150u);
+    EXPECT_LT(log->MeasuredRows(), 220u);
+    EXPECT_LT(log->GetGameObject()->ChildCount(), 60u);
+    // The first row laid out is the one at the scroll position, placed where the stack puts it.
+    const std::size_t row = log->FirstShownRow();
+    EXPECT_EQ(log->_elements.front()->parsedText, "T" + std::to_string(row + 1));
+    for (std::size_t i = 0; i + 2 < log->_elements.size(); i += 2) {
+        EXPECT_EQ(log->_elements[i + 2]->parsedText, "T" + std::to_string(row + 2 + i / 2));
+        EXPECT_GT(Y(log->_elements[i]), Y(log->_elements[i + 2]));
+    }
+}
+
+TEST_F(ZoGameLogTest, ARerenderKeepsTheReadersPosition) {
+    LogMany(50);
+    auto log = Place("50", "asc");
+    for (int i = 0; i < 30; ++i) Drag(*log, 100);
+    const std::string firstText = log->_elements.front()->parsedText;
+    const float firstY = Y(log->_elements.front());
+    // Reason per row: a click binding re-renders the scene, a language change re-renders translated.
+    for (bool forTranslate : {false, true}) {
+        log->Render(nullptr, forTranslate, false);
+        EXPECT_FLOAT_EQ(log->ScrollOffset(), 3000) << forTranslate;
+        EXPECT_EQ(log->_elements.front()->parsedText, firstText) << forTranslate;
+        EXPECT_FLOAT_EQ(Y(log->_elements.front()), firstY) << forTranslate;
+    }
 }
 
 TEST_F(ZoGameLogTest, DraggingScrollsWithinBoundsAndSuppressesFastForward) {
