@@ -48,6 +48,48 @@ measure() {  # LABEL WINDOW(0/1) PROGRAM CONTENT [ARGS...]
 
 results=$work/results
 : > "$results"
+
+# The driver's floor: an SDL window of the player's size with an accelerated renderer, a textured
+# and a plain draw each frame, and nothing else (built here when a C compiler and SDL2 are present).
+if command -v cc > /dev/null && pkg-config --exists sdl2 2> /dev/null; then
+  cat > "$work/floor.c" <<'C'
+#include <SDL.h>
+#include <stdio.h>
+#include <string.h>
+int main(void) {
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_Window* w = SDL_CreateWindow("floor", 0, 0, 1280, 720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
+    SDL_Vertex v[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}}, {{500, 0}, {255, 255, 255, 255}, {1, 0}},
+                       {{0, 500}, {255, 255, 255, 255}, {0, 1}}};
+    for (int i = 0; i < 60; ++i) {
+        SDL_RenderClear(r);
+        SDL_RenderGeometry(r, t, v, 3, NULL, 0);
+        SDL_RenderGeometry(r, NULL, v, 3, NULL, 0);
+        SDL_RenderPresent(r);
+        SDL_PumpEvents();
+        SDL_Delay(33);
+    }
+    FILE* f = fopen("/proc/self/status", "r");
+    char line[256];
+    while (f && fgets(line, sizeof line, f)) {
+        const char* keys[] = {"VmHWM", "VmRSS", "RssAnon", "RssFile"};
+        for (int k = 0; k < 4; ++k)
+            if (!strncmp(line, keys[k], strlen(keys[k]))) {
+                long kb = 0;
+                sscanf(line + strlen(keys[k]) + 1, "%ld", &kb);
+                printf("%s=%.1f ", keys[k], kb / 1024.0);
+            }
+    }
+    printf("\n");
+    return 0;
+}
+C
+  if cc -O1 -o "$work/floor" "$work/floor.c" $(pkg-config --cflags --libs sdl2) 2> /dev/null; then
+    echo "driver floor|SDL only|window $(xvfb-run -a -s "-screen 0 $SCREEN" "$work/floor")" >> "$results"
+  fi
+fi
 for dir in "$@"; do
   build=$(cd "$dir" && pwd)
   for p in korvanta-player korvanta; do
@@ -65,7 +107,9 @@ python3 - "$results" <<'PY'
 import sys
 rows = []
 for line in open(sys.argv[1]):
-    key, _, rest = line.strip().partition(" ")
+    key, _, rest = line.strip().partition("|window ") if line.startswith("driver floor|") else line.strip().partition(" ")
+    if line.startswith("driver floor|"):
+        key += "|window"
     build, prog, mode = key.split("|")
     fig = dict(kv.split("=") for kv in rest.split() if "=" in kv)
     rows.append((build, prog, mode, fig))
@@ -76,4 +120,6 @@ for build, prog, mode, fig in rows:
     name = build if len(build) <= 28 else "..." + build[-25:]
     cells = " ".join(f"{fig.get(k, '-'):>{w}}" for k, w in (("VmHWM", 7), ("VmRSS", 7), ("RssAnon", 8), ("RssFile", 8)))
     print(f"{name:<28} {'store front' if prog == 'store' else prog:<12} {mode:<9} {cells}  {goals.get((prog, mode), '')}")
+if any(b == "driver floor" for b, *_ in rows):
+    print("driver floor: SDL and the GL driver alone, in a window; what a program holds above it is its own")
 PY
