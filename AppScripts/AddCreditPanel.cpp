@@ -9,6 +9,7 @@
 #include "Engine/Core/Console.h"
 #include "Engine/Core/Time.h"
 #include "Engine/IO/Credentials.h"
+#include "Engine/Net/UrlRule.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/UI/Button.h"
 #include "Render/Utils/JSON.h"
@@ -77,7 +78,7 @@ void AddCreditPanel::Update() {
             } catch (const std::exception& e) {
                 Engine::Console::Error(std::string("Balance check failed: ") + e.what());
             }
-        }(Engine::Ref<AddCreditPanel>(this));
+        }(Engine::Ref<AddCreditPanel>(this)).Detach();
     }
 }
 
@@ -157,16 +158,28 @@ void AddCreditPanel::SelectOption(AddCreditBtn* selectedBtn) {
 void AddCreditPanel::SelectPaymentMethod(PaymentMethodBtn* button) {
     Engine::Console::Log("Start preRechargeAccount");
     [](Engine::Ref<AddCreditPanel> panel, Engine::Ref<PaymentMethodBtn> b) -> Engine::Task<void> {
+        std::string failure;
         try {
             co_await panel->Run_PaymentMethod(b);
         } catch (const std::exception& e) {
-            Engine::Console::Error(std::string("preRechargeAccount failed: ") + e.what());
+            failure = e.what();
         }
-    }(Engine::Ref<AddCreditPanel>(this), Engine::Ref<PaymentMethodBtn>(button));
+        if (failure.empty()) co_return;
+        Engine::Console::Error("preRechargeAccount failed: " + failure);
+        if (panel) panel->ShowMessage(std::string(kPaymentFailedText) + failure);
+    }(Engine::Ref<AddCreditPanel>(this), Engine::Ref<PaymentMethodBtn>(button)).Detach();
+}
+
+bool AddCreditPanel::PayHostAllowed() {
+    if (Engine::Net::IsSecureOrLoopback(CommonUtilities::ENV.Pay.baseUrl)) return true;
+    Engine::Console::Error("The payment page is refused: its address is neither https nor http to a loopback host");
+    return false;
 }
 
 Engine::Task<void> AddCreditPanel::Run_PaymentMethod(Engine::Ref<PaymentMethodBtn> button) {
     if (!SelectedAddCreditOption || !button) co_return;
+    // The page carries the access token: never to a plain http site.
+    if (!PayHostAllowed()) throw std::runtime_error("the payment site's address is not a secure one");
     Engine::Ref<AddCreditPanel> self(this);
     const std::string currencyText = button->Text_CurrencySymbol ? button->Text_CurrencySymbol->text : std::string();
     const long long planAmount = SelectedAddCreditOption->amount;
@@ -196,19 +209,22 @@ Engine::Task<void> AddCreditPanel::Run_PaymentMethod(Engine::Ref<PaymentMethodBt
 
 Engine::Task<void> AddCreditPanel::OpenPanel() {
     Engine::Ref<AddCreditPanel> self(this);
+    std::string failure;
     try {
         const int balance = co_await QueryBalance();
         if (auto& user = CommonUtilities::korvantaUser; user && user->Balance != static_cast<float>(balance))
             user->Balance = static_cast<float>(balance);
     } catch (const std::exception& e) {
-        Engine::Console::Error(std::string("The balance could not be read: ") + e.what());
-        co_return;
+        failure = e.what();
+        Engine::Console::Error("The balance could not be read: " + failure);
     }
     if (!self) co_return;
     Show();
     SetShown(LoadingBase, false);
     SetShown(MessageBase, false);
     SelectedAddCreditOption.reset();
+    // The screen still opens, with the balance last known, and says why it may be old.
+    if (!failure.empty()) ShowMessage(std::string(kBalanceFailedText) + failure);
 }
 
 void AddCreditPanel::CancelCharging() {

@@ -2,9 +2,11 @@
 // The credit top-up screen. After each load of the server configuration the sign-in screen has it
 // load its offer: one button per enabled recharge plan and one per payment method and currency.
 // Choosing a plan and then a payment button reserves the recharge, opens the payment site's page
-// in the scene's web view and watches the balance (at once, then every CheckingInterval seconds of
+// in the scene's web view (only on an https payment site, or a loopback one in tests) and watches
+// the balance (at once, then every CheckingInterval seconds of
 // frame time, for at most ChargingTimeOut seconds) until it changes. The page address carries the
-// access token: it goes to the web view only, never to a log. Main thread only.
+// access token: it goes to the web view only, never to a log. A reservation that fails (the
+// platform unreachable, a refusal) says so in the message box. Main thread only.
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +28,9 @@ public:
     static constexpr const char* kWaitingText = "等待充值結果...";
     static constexpr const char* kSuccessText = "充值成功！";
     static constexpr const char* kTimeOutText = "充值未完成，請確認已完成支付流程 (或洽詢客服)！";
+    // Followed by the failure's message.
+    static constexpr const char* kPaymentFailedText = "The payment could not be started: ";
+    static constexpr const char* kBalanceFailedText = "The balance could not be read: ";
 
     Engine::Ref<AddCreditBtn> AddCreditBtnPrefab;
     Engine::Ref<PaymentMethodBtn> PaymentMethodBtnPrefab;
@@ -47,6 +52,9 @@ public:
     float TimeOutProgress = 0;
     float ChargingTimeOut = 300;
 
+    // Whether the payment site's address may carry the token: https, or http to a loopback host
+    // (tests); else false with an error line.
+    static bool PayHostAllowed();
     // The payment site's page data: standard Base64 of the JSON text of
     // {"credential": {"token": the stored access token}, "action": action, "payload": payload}.
     static std::string PaymentPageData(const std::string& action, Engine::Json payload);

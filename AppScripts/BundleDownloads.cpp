@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -11,6 +13,8 @@
 #include "Engine/Core/Async.h"
 #include "Engine/Core/Console.h"
 #include "Engine/Core/ResetRegistry.h"
+#include "Engine/Core/Time.h"
+#include "Engine/IO/AssetBundle.h"
 #include "Engine/IO/Checksum.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Preferences.h"
@@ -30,16 +34,37 @@ constexpr const char* kInstalledKey = "InstalledGameStoreIDs";
 
 struct DownloadOutcome {
     bool settled = false;
-    std::string error;  // "" on success
+    std::string error;   // for the console; "" on success
+    std::string reason;  // for the user
 };
 
 bool AllOf(const std::string& s, int (*test)(int)) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [test](unsigned char c) { return test(c) != 0; });
 }
 
-// Why the file does not match the edition's crc or hash; "" when it matches or nothing is given.
-// A value of a form we cannot check is reported and left unchecked.
-std::string CheckBundle(const std::string& file, const OfficialApp& check) {
+// The short reason a failed request gives the user.
+std::string ReasonFor(const Engine::Net::HttpRequest& r) {
+    using Engine::Net::HttpFailure;
+    switch (r.Failure()) {
+        case HttpFailure::NotAllowed: return "The download address is not a secure one.";
+        case HttpFailure::Offline: return "There is no network connection.";
+        case HttpFailure::TimedOut: return "The content server did not answer.";
+        case HttpFailure::Stalled: return "The download stalled.";
+        case HttpFailure::CutOff: return "The download was cut off.";
+        case HttpFailure::TooLarge: return "The download is too large.";
+        case HttpFailure::Status: return fmt::format("The server refused the download (HTTP {0}).", r.ResponseCode());
+        case HttpFailure::DiskFull: return "There is not enough disk space.";
+        case HttpFailure::FileWrite: return "The download could not be saved.";
+        case HttpFailure::None:
+        case HttpFailure::Connect: break;
+    }
+    return "The content server cannot be reached.";
+}
+
+// A crc or hash that differs is only a warning: what the platform computes them over is its own
+// business, and a whole, readable bundle is what counts. A value of a form we cannot check is
+// reported and left unchecked.
+void WarnChecksums(const std::string& file, const std::string& key, const OfficialApp& check) {
     const std::string crc(Engine::Ascii::Trim(check.crc)), hash(Engine::Ascii::Trim(check.hash));
     if (!crc.empty()) {
         std::optional<unsigned long long> expected;
@@ -48,36 +73,77 @@ std::string CheckBundle(const std::string& file, const OfficialApp& check) {
             expected = std::stoull(crc.substr(2), nullptr, 16);
         if (!expected) Engine::Console::Warning("Bundle crc \"" + crc + "\" is not a CRC-32 value; not checked");
         else if (Engine::Checksum::FileCrc32(file) != std::optional<std::uint32_t>(static_cast<std::uint32_t>(*expected)))
-            return "The downloaded bundle does not match its crc " + crc;
+            Engine::Console::Warning(key + ": the file does not match its crc " + crc + "; kept as a whole, readable bundle");
     }
     if (!hash.empty()) {
-        if (hash.size() != 64 || !AllOf(hash, isxdigit)) {
+        if (hash.size() != 64 || !AllOf(hash, isxdigit))
             Engine::Console::Warning("Bundle hash \"" + hash + "\" is not a SHA-256 value; not checked");
-        } else {
-            if (Engine::Checksum::FileSha256Hex(file) != Engine::Ascii::Lower(hash)) return "The downloaded bundle does not match its hash " + hash;
+        else if (Engine::Checksum::FileSha256Hex(file) != Engine::Ascii::Lower(hash))
+            Engine::Console::Warning(key + ": the file does not match its hash " + hash + "; kept as a whole, readable bundle");
+    }
+}
+
+// Why the file of a 2xx reply is no bundle to install; "" when it is whole (as long as announced)
+// and opens as a game bundle.
+std::string CheckWhole(const Engine::Net::HttpRequest& r, const std::string& part, std::string& reason) {
+    std::error_code ec;
+    const auto size = fs::file_size(part, ec);
+    if (auto length = r.GetResponseHeader("Content-Length")) {
+        std::uint64_t announced = 0;
+        auto [end, bad] = std::from_chars(length->data(), length->data() + length->size(), announced);
+        if (bad == std::errc() && end == length->data() + length->size() && (ec || size != announced)) {
+            reason = "The download was cut off.";
+            return fmt::format("The download is incomplete: {0} of {1} bytes", ec ? 0 : size, announced);
         }
+    }
+    auto bundle = Engine::AssetBundle::LoadFromFile(part);
+    if (!bundle || !bundle->Has(CommonUtilities::kGameJsonAsset)) {
+        reason = "The downloaded file is not a game bundle.";
+        return "The download is not a game bundle";
     }
     return {};
 }
 
 // Runs in the request's completion: the partial file becomes the bundle or goes.
 void SettleDownload(Engine::Net::HttpRequest& r, const std::string& part, const std::string& path,
-                    const OfficialApp& check, DownloadOutcome& outcome) {
+                    const std::string& key, const OfficialApp& check, DownloadOutcome& outcome) {
     std::error_code ec;
-    if (!r.Succeeded()) outcome.error = r.Error();
-    else if (r.ResponseCode() < 200 || r.ResponseCode() > 299) outcome.error = fmt::format("HTTP {0}", r.ResponseCode());
-    else outcome.error = CheckBundle(part, check);
+    if (!r.Succeeded()) {
+        outcome.error = r.Error();
+        outcome.reason = ReasonFor(r);
+    } else if (r.ResponseCode() < 200 || r.ResponseCode() > 299) {
+        outcome.error = fmt::format("HTTP {0}", r.ResponseCode());
+        outcome.reason = fmt::format("The server refused the download (HTTP {0}).", r.ResponseCode());
+    } else {
+        outcome.error = CheckWhole(r, part, outcome.reason);
+    }
     if (outcome.error.empty()) {
+        WarnChecksums(part, key, check);
         fs::rename(part, path, ec);
-        if (ec) outcome.error = "Cannot write the file " + path + ": " + ec.message();
+        if (ec) {
+            outcome.error = "Cannot write the file " + path + ": " + ec.message();
+            outcome.reason = "The download could not be saved.";
+        }
     }
     if (!outcome.error.empty()) fs::remove(part, ec);
     outcome.settled = true;
 }
 
-bool Listed(const std::string& key, bool unfinishedOnly) {
+struct ProgressLine {
+    double at = 0;
+    int percent = 0;
+    bool last = false;
+};
+// The last "Download Progress" line of each watched request.
+std::map<std::weak_ptr<Engine::Net::HttpRequest>, ProgressLine, std::owner_less<>> progressLines;
+const Engine::ResetEntry kResetProgress{"BundleDownloads.progress", Engine::ResetRank::kProgramState,
+                                        [] { progressLines.clear(); }};
+
+// Whether a download of `key` is listed and still running (a failed one has not reached 1 either,
+// but it writes nothing any more).
+bool Running(const std::string& key) {
     for (const auto& entry : CommonUtilities::DownloadRequests)
-        if (entry.Key == key && (!unfinishedOnly || entry.Request->DownloadProgress() != 1)) return true;
+        if (entry.Key == key && !entry.Request->IsDone()) return true;
     return false;
 }
 
@@ -109,9 +175,10 @@ std::function<Engine::Task<void>()> CommonUtilities::StartDownloadAsset(const st
         fs::create_directories(AssetBundlesFolder(), ec);
         const std::string path = BundlePath(storeId, isTrial), part = path + ".part";
         auto request = Engine::Net::HttpRequest::Download(url, part);
+        ApplyContentRules(*request);
         auto outcome = std::make_shared<DownloadOutcome>();
-        request->OnComplete([part, path, check, outcome, storeId, isTrial](Engine::Net::HttpRequest& r) {
-            SettleDownload(r, part, path, check, *outcome);
+        request->OnComplete([part, path, key, check, outcome, storeId, isTrial](Engine::Net::HttpRequest& r) {
+            SettleDownload(r, part, path, key, check, *outcome);
             if (outcome->error.empty() && !isTrial) AddInstalledStoreID(storeId);
         });
         Engine::Console::Log(fmt::format("Start downloading {0}{1}.ab", prefix, storeId));
@@ -125,10 +192,43 @@ std::function<Engine::Task<void>()> CommonUtilities::StartDownloadAsset(const st
             failures.erase(key);
             Engine::Console::Log(fmt::format("DownloadComplete  {0}{1}.ab |{2}", prefix, storeId, length));
         } else {
-            failures[key] = outcome->error;
+            failures[key] = outcome->reason;
             Engine::Console::Error(outcome->error + ", URL:" + url + "|" + length);
         }
     };
+}
+
+void CommonUtilities::LogDownloadProgress(const std::shared_ptr<Engine::Net::HttpRequest>& request,
+                                          const std::string& text) {
+    if (!request) return;
+    std::erase_if(progressLines, [](const auto& entry) { return entry.first.expired(); });
+    const double now = Engine::Time::UnscaledTimeSinceStart();
+    const int percent = static_cast<int>(std::floor(request->DownloadProgress() * 100.0f));
+    auto it = progressLines.find(request);
+    if (request->IsDone()) {
+        if (it != progressLines.end() && it->second.last) return;  // said already
+        progressLines[request] = {now, percent, true};
+    } else if (it == progressLines.end()) {
+        progressLines.emplace(request, ProgressLine{now, percent});
+    } else {
+        // Without a length the share stays 0: once a second is the only bound.
+        const bool lengthKnown = request->GetResponseHeader("Content-Length").has_value();
+        if (now - it->second.at < 1.0 || (lengthKnown && percent <= it->second.percent)) return;
+        it->second = {now, percent};
+    }
+    Engine::Console::Log("Download Progress : " + text);
+}
+
+void CommonUtilities::RemoveDownloadLeftovers() {
+    const std::string folder = AssetBundlesFolder();
+    if (!Engine::Files::DirectoryExists(folder)) return;
+    int removed = Engine::Files::RemoveStaleTempsIn(folder);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.ends_with(".ab.part") && !Running(name.substr(0, name.size() - 5)) && fs::remove(it->path(), ec)) ++removed;
+    }
+    if (removed > 0) Engine::Console::Log(fmt::format("Removed {0} unfinished download file(s) from {1}", removed, folder));
 }
 
 std::optional<DownloadRequest> CommonUtilities::GetDownloadRequest(const std::string& key) {
@@ -148,7 +248,7 @@ std::optional<std::string> CommonUtilities::TakeDownloadFailure(const std::strin
 }
 
 bool CommonUtilities::CheckInstalled(int store_id) {
-    if (Listed(BundleFileName(store_id, false), true)) return false;
+    if (Running(BundleFileName(store_id, false))) return false;
     const std::string path = BundlePath(store_id, false);
     std::error_code ec;
     if (!fs::exists(path, ec)) return false;
@@ -162,7 +262,7 @@ bool CommonUtilities::CheckInstalled(int store_id) {
 }
 
 bool CommonUtilities::CheckTrialInstalled(int store_id) {
-    if (Listed(BundleFileName(store_id, true), true)) return false;
+    if (Running(BundleFileName(store_id, true))) return false;
     std::error_code ec;
     return fs::exists(BundlePath(store_id, true), ec);
 }

@@ -8,6 +8,7 @@
 #include "AppScripts/AddCreditPanel.h"
 #include "AppScripts/CommonUtilities.h"
 #include "AppScripts/HomeData.h"
+#include "AppScripts/LoginPanel.h"
 #include "AppScripts/MobileRequest.h"
 #include "AppScripts/PanelManager.h"
 #include "AppScripts/SearchPanel.h"
@@ -97,7 +98,7 @@ void CartPanel::Bind() {
     wire("BlockBase", [](CartPanel& c) { c.HideBlockBase(); });
     wire("Bot_HUD/Button_Deposit", [](CartPanel&) {
         PanelManager* manager = PanelManager::Singleton();
-        if (manager && manager->AddCreditPanel) manager->AddCreditPanel->OpenPanel();
+        if (manager && manager->AddCreditPanel) manager->AddCreditPanel->OpenPanel().Detach();
     });
     wire("Tab_InCart", [](CartPanel& c) { c.SetShowBought(false); });
     wire("Tab_Bought", [](CartPanel& c) { c.SetShowBought(true); });
@@ -121,7 +122,7 @@ void CartPanel::CreateContents() {
             Engine::Console::Error(std::string("CartCreateContents failed: ") + e.what());
             if (self && serial == self->serial_) self->CreatingContents = false;
         }
-    }(R<CartPanel>(this), ++serial_);
+    }(R<CartPanel>(this), ++serial_).Detach();
 }
 
 Engine::Task<void> CartPanel::Rebuild(int serial) {
@@ -135,7 +136,10 @@ Engine::Task<void> CartPanel::Rebuild(int serial) {
     CartResult.clear();
     Engine::Console::Log(fmt::format("CartCreateContents :: {0}", ShowBought ? 1 : 0));
     UpdateHUD();
-    const std::string user = CommonUtilities::korvantaUser ? CommonUtilities::korvantaUser->UUID : std::string();
+    // Nothing is asked for until a user is signed in.
+    std::function<bool()> current = [self, serial] { return self && serial == self->serial_; };
+    if (!co_await LoginPanel::WhenSignedIn(std::move(current))) co_return;
+    const std::string user = CommonUtilities::korvantaUser->UUID;
     const bool bought = ShowBought;
     Json reply;
     if (bought) reply = co_await MobileRequest::FindStoreOrder(user, 1);
@@ -156,7 +160,6 @@ Engine::Task<void> CartPanel::Rebuild(int serial) {
         } else {
             const int storeId = card->StoreId();
             const bool installed = CommonUtilities::CheckInstalled(storeId);
-            PlaceInSection(*card, installed, 180);
             if (installed) {
                 card->ShowPlayBtn();
                 installedOpen = true;
@@ -168,6 +171,8 @@ Engine::Task<void> CartPanel::Rebuild(int serial) {
                     });
                 installableOpen = true;
             }
+            // After the controls, which size a card of a list their own way.
+            PlaceInSection(*card, installed, 180);
         }
         CartResult.emplace_back(card);
     }
@@ -196,6 +201,7 @@ void CartPanel::PlaceInSection(SearchContent& card, bool installed, float subHei
     Engine::Object* section = (installed ? InstalledSection : InstallableSection).Get();
     if (section) card.GetObject()->SetParent(section);
     if (card.LabelContainer) card.LabelContainer->SetActive(false);
+    card.sizedBySection = true;
     if (card.Text_Sub) Place(card.Text_Sub->GetObject(), {404, -100}, {installed ? 480.f : 670.f, subHeight});
 }
 
@@ -262,7 +268,7 @@ void CartPanel::UpdateHUD() {
 void CartPanel::AddCartCheckOut() {
     std::vector<std::string> uuids;
     for (auto* card : Selected()) uuids.push_back(card->GameData.uuid);
-    CheckOut(std::move(uuids));
+    CheckOut(std::move(uuids)).Detach();
 }
 
 Engine::Task<void> CartPanel::CheckOut(std::vector<std::string> uuids) {
@@ -283,7 +289,7 @@ Engine::Task<void> CartPanel::CheckOut(std::vector<std::string> uuids) {
 void CartPanel::DelCartStore() {
     std::vector<std::string> uuids;
     for (auto* card : Selected()) uuids.push_back(card->GameData.uuid);
-    DeleteSelected(std::move(uuids));
+    DeleteSelected(std::move(uuids)).Detach();
 }
 
 Engine::Task<void> CartPanel::DeleteSelected(std::vector<std::string> uuids) {
@@ -328,11 +334,12 @@ void CartPanel::UnistallStore() {
     UpdateHUD();
 }
 
-void CartPanel::DownloadGame(int store_id) { Download(store_id); }
+void CartPanel::DownloadGame(int store_id) { Download(store_id).Detach(); }
 
 Engine::Task<void> CartPanel::Download(int storeId) {
     R<CartPanel> self(this);
-    const std::string user = CommonUtilities::korvantaUser ? CommonUtilities::korvantaUser->UUID : std::string();
+    if (!CommonUtilities::korvantaUser) co_return;
+    const std::string user = CommonUtilities::korvantaUser->UUID;
     Json reply;
     try {
         reply = co_await MobileRequest::FindStoreOrder(user, 1);

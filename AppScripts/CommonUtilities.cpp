@@ -10,6 +10,7 @@
 #include "Engine/Core/ResetRegistry.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Net/HttpRequest.h"
+#include "Render/App/HostSettings.h"
 #include "Render/Utils/Base64.h"
 #include "Render/Utils/LogLog.h"
 #include "Render/View/Popup/LoginTexts.h"
@@ -85,8 +86,14 @@ std::string CommonUtilities::Base64Encode(const std::string& text) { return Rend
 
 bool CommonUtilities::IsValidEmail(const std::string& email) { return Render::LoginTexts::IsValidEmail(email); }
 
+void CommonUtilities::ApplyContentRules(Engine::Net::HttpRequest& request) {
+    request.SetSecureOnly(true);
+    request.SetStallRule(Engine::Net::StallRule::FromSettings(Render::HostSettings::Load()));
+}
+
 Engine::Task<std::shared_ptr<Engine::Sprite>> CommonUtilities::LoadSpriteFromRemoteAsync(std::string url) {
     auto request = Engine::Net::HttpRequest::Get(url);
+    ApplyContentRules(*request);
     co_await request->SendAsync();
     if (!request->Succeeded()) {
         Render::LogLog::Error(request->Error() + ", URL:" + url);
@@ -117,6 +124,7 @@ std::string CommonUtilities::SizeSuffix(std::int64_t value, int decimalPlaces) {
 }
 
 void CommonUtilities::Start() {
+    RemoveDownloadLeftovers();
     Engine::Object* holder = Engine::Object::Find("WebView");
     WebviewObj = holder ? holder->GetComponent<Engine::UI::WebView>() : nullptr;
     if (!WebviewObj) return;

@@ -74,7 +74,8 @@ public:
     static std::string Base64Encode(const std::string& text);
     static bool IsValidEmail(const std::string& email);
     // A picture downloaded as a sprite over the whole texture, pivot at its centre; null when the
-    // download or the decoding fails (with an error line).
+    // download or the decoding fails (with an error line), the address breaks the transport rule
+    // or the transfer stalls.
     static Engine::Task<std::shared_ptr<Engine::Sprite>> LoadSpriteFromRemoteAsync(std::string url);
     // "1.5 KB": the value in the largest unit of 1024 below 1000 of it, with `decimalPlaces`
     // decimals and group separators. std::out_of_range naming "decimalPlaces" when it is negative.
@@ -82,8 +83,11 @@ public:
 
     // Game bundles in "AssetBundles" of the data folder: "<id>.ab" (official), "Trial_<id>.ab".
     // A download goes to "<file>.part" and is renamed into place by the request's own completion
-    // (which outlives the screen that started it) only after a 2xx reply whose bytes match the
-    // edition's crc and hash when those are given; anything else deletes the partial file.
+    // (which outlives the screen that started it) only after a 2xx reply whose file is whole (as
+    // long as its Content-Length) and opens as a game bundle holding kGameJsonAsset; anything else
+    // deletes the partial file and leaves a reason for TakeDownloadFailure. A crc or hash that does
+    // not match a whole, readable bundle is a warning line, and the bundle stays.
+    static constexpr const char* kGameJsonAsset = "Assets/AssetBundleResources/game.json";
     static std::vector<DownloadRequest> DownloadRequests;
     static std::string AssetBundlesFolder();
     static std::string BundleFileName(int storeId, bool isTrial);
@@ -98,6 +102,16 @@ public:
     // The short reason the last download of `key` failed, for the screen that shows it to the user;
     // taking it clears it. None after a success or when it was already taken.
     static std::optional<std::string> TakeDownloadFailure(const std::string& key);
+    // A "Download Progress : <text>" line for a request a screen watches: at most one a second and
+    // one per whole percent, and the last once the request is done.
+    static void LogDownloadProgress(const std::shared_ptr<Engine::Net::HttpRequest>& request,
+                                    const std::string& text);
+    // Removes what downloads killed with an earlier process left in "AssetBundles" (temporary
+    // files of dead writers, unrenamed "<file>.part"); runs when the store front starts.
+    static void RemoveDownloadLeftovers();
+    // The transport rule and the "Http" stall rule of content/settings.json, for every GET of the
+    // content network (bundles, pictures, the game document, the country list).
+    static void ApplyContentRules(Engine::Net::HttpRequest& request);
     static bool CheckInstalled(int store_id);
     static bool CheckTrialInstalled(int store_id);
     static void AddInstalledStoreID(int store_id);

@@ -34,7 +34,65 @@ void EachObject(const Json& j, const char* key, Fn&& fn) {
         if (e.is_object()) fn(e);
 }
 
+// The terms of a condition, each read by `term`; none when any of them does not read.
+template <class Condition, class Term>
+std::optional<Condition> ReadCondition(const Json& j, Term term) {
+    if (!j.is_object()) return std::nullopt;
+    Condition c;
+    Text(j, "logicalOp", c.logicalOp);
+    auto it = j.find("list");
+    if (it == j.end() || it->is_null()) return c;
+    if (!it->is_array()) return std::nullopt;
+    for (const auto& e : *it) {
+        if (!e.is_object()) return std::nullopt;
+        auto detail = term(e);
+        if (!detail) return std::nullopt;
+        Text(e, "op", detail->op);
+        Text(e, "field", detail->field);
+        Text(e, "logicalOp", detail->logicalOp);
+        c.list.push_back(std::move(*detail));
+    }
+    return c;
+}
+
 }  // namespace
+
+std::optional<Condition_INT> Condition_INT::FromJson(const Json& j) {
+    return ReadCondition<Condition_INT>(j, [](const Json& e) -> std::optional<ConditionDetail_INT> {
+        ConditionDetail_INT d;
+        auto it = e.find("operand");
+        if (it == e.end() || it->is_null()) return d;
+        if (!it->is_number_integer()) return std::nullopt;
+        d.operand = Render::JSON::IntGet(e, "operand");
+        return d;
+    });
+}
+
+std::optional<Condition_stringArr> Condition_stringArr::FromJson(const Json& j) {
+    return ReadCondition<Condition_stringArr>(j, [](const Json& e) -> std::optional<ConditionDetail_stringArr> {
+        ConditionDetail_stringArr d;
+        auto it = e.find("operand");
+        if (it == e.end() || it->is_null()) return d;
+        if (!it->is_array()) return std::nullopt;
+        for (const auto& v : *it) {
+            if (!v.is_string()) return std::nullopt;
+            d.operand.push_back(v.get<std::string>());
+        }
+        return d;
+    });
+}
+
+std::string UI_GameData::ReadConditionForms(const Json& condition) {
+    if (auto c = Condition_INT::FromJson(condition)) {
+        conditionInt = std::move(c);
+        return "CREATED CONDITION_INT";
+    }
+    if (auto c = Condition_stringArr::FromJson(condition)) {
+        conditionArr = std::move(c);
+        return "CREATED CONDITION_stringArr";
+    }
+    return "";
+}
 
 UI_GameData UI_GameData::FromJson(const Json& j) {
     UI_GameData d;

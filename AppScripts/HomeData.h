@@ -2,6 +2,7 @@
 // The home page configuration's records (read from its JSON by field name; absent keys keep the
 // initial values) and the plain arithmetic of the home sections' layout. Plain values.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,30 @@ struct LanguageValue {
     std::string key, lang, value;
 };
 
+// The typed forms of a condition item's store query: terms whose operand is an integer, or a list
+// of texts. The query itself is sent as its JSON, unchanged; these forms are kept beside it.
+struct ConditionDetail_INT {
+    std::string op, field;
+    int operand = 0;
+    std::string logicalOp;
+};
+struct ConditionDetail_stringArr {
+    std::string op, field;
+    std::vector<std::string> operand;
+    std::string logicalOp;
+};
+struct Condition_INT {
+    std::vector<ConditionDetail_INT> list;
+    std::string logicalOp;
+    // None when `j` is not such a condition (a term's operand of another type, a list that is not one).
+    static std::optional<Condition_INT> FromJson(const Engine::Json& j);
+};
+struct Condition_stringArr {
+    std::vector<ConditionDetail_stringArr> list;
+    std::string logicalOp;
+    static std::optional<Condition_stringArr> FromJson(const Engine::Json& j);
+};
+
 // One home item: a store named by id ("default"), or a store query ("condition").
 struct UI_GameData {
     std::vector<LanguageValue> t;
@@ -27,14 +52,20 @@ struct UI_GameData {
     std::string src, _cid, path, type, uuid;
     std::shared_ptr<Engine::Sprite> CoverSprite;
     bool IsCoverLoaded = false;
-    // Condition items: the query sent unchanged, and its order field.
+    // Condition items: the query sent unchanged, its typed forms (the integer one when it reads,
+    // else the text-list one) and its order field.
     Engine::Json conditionJson = Engine::Json::object();
+    std::optional<Condition_INT> conditionInt;
+    std::optional<Condition_stringArr> conditionArr;
     std::string orderField;
 
     static UI_GameData FromJson(const Engine::Json& j);
     static std::vector<UI_GameData> ListFromJson(const Engine::Json& list);
     // The path of the current language's entry of `t`, else `src`.
     std::string GetCDNPath() const;
+    // Fills the typed forms from `condition`; the line for the console ("CREATED CONDITION_INT",
+    // "CREATED CONDITION_stringArr"), "" when neither form reads it.
+    std::string ReadConditionForms(const Engine::Json& condition);
 };
 
 // One section entry; `name` is the title of category, showcase and news entries.

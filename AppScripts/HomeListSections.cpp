@@ -25,7 +25,7 @@ void RunFill(Section* section, const char* what, Engine::Task<void> (Section::*f
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string(what) + " request failed: " + e.what());
         }
-    }(R<Section>(section), what, fill);
+    }(R<Section>(section), what, fill).Detach();
 }
 
 // A button copied from `tmpl` under `parent`, labelled `name`, calling `onClick` with its label.
@@ -61,10 +61,15 @@ void GameDataContainer_Classify::CreateContext() {
     RunFill(this, "Category", &GameDataContainer_Classify::Fill);
 }
 
+// Categories fill one after another; the first is shown after each one's fill, so a failing
+// category (which ends the fill) leaves the first shown. Items of the other categories are made
+// hidden and start, loading their covers, when their category is first chosen.
 Engine::Task<void> GameDataContainer_Classify::Fill() {
     R<GameDataContainer_Classify> self(this);
-    for (std::size_t i = 0; self && i < ClassifyGameDatas.list.size(); ++i) co_await FillCategory(i);
-    if (self && !ClassifyGameDatas.list.empty()) ShowTargetClass(ClassifyGameDatas.list.front().name);
+    for (std::size_t i = 0; self && i < ClassifyGameDatas.list.size(); ++i) {
+        co_await FillCategory(i);
+        if (self) ShowTargetClass(ClassifyGameDatas.list.front().name);
+    }
 }
 
 Engine::Task<void> GameDataContainer_Classify::FillCategory(std::size_t i) {
@@ -96,6 +101,7 @@ Engine::Task<void> GameDataContainer_Classify::FillCategory(std::size_t i) {
         if (!view) return;
         if (item) view->GameData = *item;
         view->ClassifyName = category.name;
+        copy->SetActive(category.name == ClassifyGameDatas.list.front().name);
         view->ClassifyCondition = item ? item->type : "condition";
         view->ApplyStore(store);
         PresentedBtns.emplace_back(view);

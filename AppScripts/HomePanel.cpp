@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "AppScripts/CommonUtilities.h"
+#include "AppScripts/LoginPanel.h"
 #include "AppScripts/MobileRequest.h"
 #include "AppScripts/PanelManager.h"
 #include "AppScripts/ProfilePanel.h"
@@ -54,11 +55,15 @@ void HomePanel::Init() {
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("Home page build failed: ") + e.what());
         }
-    }(Engine::Ref<HomePanel>(this));
+    }(Engine::Ref<HomePanel>(this)).Detach();
 }
 
 Engine::Task<void> HomePanel::Build() {
     Engine::Ref<HomePanel> self(this);
+    // The namespace comes from the server configuration: a stored session can show this screen
+    // before it has arrived.
+    std::function<bool()> alive = [self] { return static_cast<bool>(self); };
+    if (!co_await LoginPanel::WhenConfigured(std::move(alive))) co_return;
     const std::string ns = CommonUtilities::ENV.Platform.classifyDomain + "/configuration/pages/index";
     Engine::Console::Log(ns);
     const Json reply = co_await MobileRequest::FindCalssify(ns);
@@ -119,10 +124,13 @@ void HomePanel::AddSection(const Json& entry, const GameDataRoot& root) {
         case L::SectionKind::Showcase:
             if (auto* c = Make<GameDataContainer_Showcase>(GDC_Showcase_Prefab, root)) {
                 c->ShowcaseGameDatas = root;
-                for (std::size_t i = 0; i < c->ShowcaseGameDatas.list.size(); ++i)
-                    if (c->ShowcaseGameDatas.list[i].type == "condition")
-                        c->ShowcaseGameDatas.list[i].conditionJson =
-                            Render::JSON::JObjectGet(entry, "list." + std::to_string(i) + ".condition");
+                for (std::size_t i = 0; i < c->ShowcaseGameDatas.list.size(); ++i) {
+                    auto& item = c->ShowcaseGameDatas.list[i];
+                    if (item.type != "condition") continue;
+                    item.conditionJson = Render::JSON::JObjectGet(entry, "list." + std::to_string(i) + ".condition");
+                    Engine::Console::Log(item.conditionJson.dump());
+                    item.ReadConditionForms(item.conditionJson);
+                }
                 c->OriginalJObject = entry;
                 c->GameDatas = root.list;
                 if (auto* label = c->GetObject()->FindChild("Text_Label"))
@@ -135,12 +143,15 @@ void HomePanel::AddSection(const Json& entry, const GameDataRoot& root) {
                 c->ClassifyGameDatas = GameDataRoot_Classify::FromJson(entry);
                 auto& cats = c->ClassifyGameDatas.list;
                 for (std::size_t i = 0; i < cats.size(); ++i)
-                    for (std::size_t j = 0; j < cats[i].list.size(); ++j)
-                        if (cats[i].list[j].type == "condition")
-                            Engine::Console::Log("FOUND CLASSIFY CONDTION " +
-                                                 Render::JSON::JObjectGet(entry, "list." + std::to_string(i) + ".list." +
-                                                                                     std::to_string(j) + ".condition")
-                                                     .dump());
+                    for (std::size_t j = 0; j < cats[i].list.size(); ++j) {
+                        auto& item = cats[i].list[j];
+                        if (item.type != "condition") continue;
+                        const Json condition = Render::JSON::JObjectGet(
+                            entry, "list." + std::to_string(i) + ".list." + std::to_string(j) + ".condition");
+                        Engine::Console::Log("FOUND CLASSIFY CONDTION " + condition.dump());
+                        const std::string created = item.ReadConditionForms(condition);
+                        if (!created.empty()) Engine::Console::Log(created);
+                    }
                 c->OriginalJObject = entry;
                 if (auto* l = c->GetObject()->FindChild("Text_Label"))
                     if (auto* label = l->GetComponent<Label>()) label->SetText(c->ClassifyGameDatas.name);

@@ -2,8 +2,8 @@
 // The home page: the user's balance and picture above a stack of sections made from the home page
 // configuration (asked for once per screen object, when it starts). Each configuration entry
 // becomes a copy of its kind's template under SectionContainer; the copies are sorted by sortOrder
-// (stable) and stacked 30 apart, and each fills itself alongside the rest. The sections live as
-// long as the screen.
+// (stable) and stacked 30 apart, and each fills itself alongside the rest. The build waits for the
+// server configuration when it has not arrived yet. The sections live as long as the screen.
 #include <string>
 #include <vector>
 

@@ -94,7 +94,7 @@ void Home_ClassifyContent::Start() {
     });
     [](R<Home_ClassifyContent> self) -> Engine::Task<void> {
         co_await self->LoadSpriteFromRemote();
-    }(self);
+    }(self).Detach();
 }
 
 Engine::Task<void> Home_ClassifyContent::LoadSpriteFromRemote() {
@@ -191,7 +191,7 @@ void GameDataContainer::LoadSpritesFromRemote() {
             if (!self || i >= self->GameDatas.size()) co_return;
             self->GameDatas[i].CoverSprite = sprite;
             self->GameDatas[i].IsCoverLoaded = true;
-        }(self, i, GameDatas[i].GetCDNPath());
+        }(self, i, GameDatas[i].GetCDNPath()).Detach();
 }
 
 Engine::Object* GameDataContainer::Part(const char* path) const {
@@ -230,7 +230,7 @@ void GameDataContainer_Banner::CreateContext() {
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("Banner store request failed: ") + e.what());
         }
-    }(self);
+    }(self).Detach();
 }
 
 Engine::Task<void> GameDataContainer_Banner::Fill() {
@@ -299,7 +299,7 @@ void GameDataContainer_Carousel::CreateContext() {
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("Carousel store request failed: ") + e.what());
         }
-    }(R<GameDataContainer_Carousel>(this));
+    }(R<GameDataContainer_Carousel>(this)).Detach();
 }
 
 Engine::Task<void> GameDataContainer_Carousel::Fill() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "AppScripts/AddCreditPanel.h"
@@ -12,7 +13,10 @@
 #include "AppScripts/PanelManager.h"
 #include "AppScripts/ProfilePanel.h"
 #include "AppScripts/SceneControls.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Async.h"
 #include "Engine/Core/Console.h"
+#include "Engine/Core/ResetRegistry.h"
 #include "Engine/IO/Credentials.h"
 #include "Engine/IO/Preferences.h"
 #include "Engine/UI/Browser.h"
@@ -24,6 +28,25 @@ namespace AppScripts {
 namespace {
 
 Engine::Ref<LoginPanel> singleton;
+bool configured = false;
+bool configLoading = false;
+
+struct LoadingFlag {
+    LoadingFlag() { configLoading = true; }
+    ~LoadingFlag() { configLoading = false; }
+};
+const Engine::ResetEntry kReset{"LoginPanel", Engine::ResetRank::kProgram, &LoginPanel::ResetState};
+
+bool Offline() { return Engine::Application::InternetReachability() == Engine::NetworkReachability::NotReachable; }
+
+// Polls `done` once a frame until it holds (true) or `alive` fails (false).
+Engine::Task<bool> Until(std::function<bool()> done, std::function<bool()> alive) {
+    while (!done()) {
+        if (!alive()) co_return false;
+        co_await Engine::NextFrame();
+    }
+    co_return alive();
+}
 
 std::string TextAt(const Engine::Json& o, std::string_view path) {
     auto v = Render::JSON::Get(o, path);
@@ -99,7 +122,7 @@ void LoginPanel::Init() {
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("GetConfig failed: ") + e.what());
         }
-    }(self);
+    }(self).Detach();
 }
 
 void LoginPanel::ReadConfig(const Engine::Json& reply, EnvUrls& env) {
@@ -120,11 +143,14 @@ void LoginPanel::ReadConfig(const Engine::Json& reply, EnvUrls& env) {
 
 Engine::Task<void> LoginPanel::GetConfig() {
     Engine::Ref<LoginPanel> self(this);
+    std::optional<LoadingFlag> loading(std::in_place);
     const Engine::Json reply = co_await MobileRequest::GetConfig();
+    loading.reset();
     const Engine::Json config = Render::JSON::JObjectGet(reply, "data.getConfig");
     Engine::Console::Log(reply.dump());
     Engine::Console::Log(config.dump());
     ReadConfig(reply, CommonUtilities::ENV);
+    configured = true;
     Engine::Console::Log("EnvName " + CommonUtilities::ENV.EnvName);
     PanelManager* manager = PanelManager::Singleton();
     if (self && manager && manager->AddCreditPanel) co_await manager->AddCreditPanel->GetAddCreditOptions();
@@ -139,7 +165,14 @@ std::string LoginPanel::GetLangConfigValue(const std::string& key) const {
     return CommonUtilities::GetLangConfigValue(key, _lang);
 }
 
-void LoginPanel::SignIn() { SignInAsync(); }
+void LoginPanel::SignIn() {
+    if (!busy_) SignInAsync().Detach();
+}
+
+void LoginPanel::SetBusy(bool busy) {
+    busy_ = busy;
+    if (signinButton) signinButton->interactable = !busy;
+}
 
 Engine::Task<void> LoginPanel::SignInAsync() {
     Engine::Ref<LoginPanel> self(this);
@@ -150,14 +183,18 @@ Engine::Task<void> LoginPanel::SignInAsync() {
     std::string failure;
     try {
         Validate(email, password);
+        SetBusy(true);
         const Engine::Json user = co_await MobileRequest::FirebaseLogin(email, password, "zh-TW");
-        Engine::Credentials::Set("user", user.dump());
+        const bool kept = Engine::Credentials::Set("user", user.dump()) && MobileRequest::SessionStored();
         Engine::Console::Log("Login Success " + email);
         if (self) co_await self->PostSignIn();
+        if (!kept) ProfilePanel::ShowSessionNotKept();
     } catch (const std::exception& e) {
         failure = e.what();
     }
-    if (!failure.empty() && self && self->errorMsg) self->errorMsg->text = self->GetLangConfigValue(failure);
+    if (!self) co_return;
+    self->SetBusy(false);
+    if (!failure.empty() && self->errorMsg) self->errorMsg->text = self->GetLangConfigValue(failure);
 }
 
 KorvantaUser LoginPanel::ReadUser(const Engine::Json& me) {
@@ -189,6 +226,13 @@ Engine::Task<void> LoginPanel::PostSignIn() {
         if (profile->Input_Nickname) profile->Input_Nickname->SetText(nickname);
         profile->ProfileAvatarUrl = avatarUrl;
     }
+    // The home page needs the configuration: a load under way is awaited, one that failed at the
+    // start is made again.
+    std::function<bool()> loaded = [] { return !configLoading; }, always = [] { return true; };
+    co_await Until(std::move(loaded), std::move(always));
+    if (!configured) co_await GetConfig();
+    manager = PanelManager::Singleton();
+    if (!manager) co_return;
     Engine::Preferences::GetInt("Platform.restore-view");  // read; the home page shows either way
     manager->ShowPanel(manager->HomePanel.Get());
 }
@@ -199,13 +243,48 @@ void LoginPanel::OpenTerms() { OpenPage(CommonUtilities::ENV.Platform.baseUrl + 
 
 void LoginPanel::ResumeSession() {
     Init();
-    [](Engine::Ref<LoginPanel> panel) -> Engine::Task<void> {
-        try {
-            co_await panel->PostSignIn();
-        } catch (const std::exception& e) {
-            Engine::Console::Error(std::string("The stored session could not be taken up: ") + e.what());
-        }
-    }(Engine::Ref<LoginPanel>(this));
+    Resume().Detach();
 }
+
+Engine::Task<void> LoginPanel::Resume() {
+    Engine::Ref<LoginPanel> self(this);
+    for (int attempt = 0;; ++attempt) {
+        std::string failure;
+        bool offline = false;
+        SetBusy(true);
+        try {
+            co_await PostSignIn();
+        } catch (const std::exception& e) {
+            failure = e.what();
+            offline = Offline();
+        }
+        if (!self) co_return;
+        SetBusy(false);
+        if (failure.empty()) co_return;
+        Engine::Console::Error("The stored session could not be taken up: " + failure);
+        if (PanelManager* manager = PanelManager::Singleton()) manager->ShowPanel(this);
+        if (errorMsg) errorMsg->text = GetLangConfigValue(failure);
+        if (attempt > 0 || !offline) co_return;
+        // Once more when the network is back, unless the user has signed in by then.
+        std::function<bool()> online = [] { return !Offline(); };
+        std::function<bool()> waiting = [self] { return self && !self->busy_ && !CommonUtilities::korvantaUser; };
+        const bool back = co_await Until(std::move(online), std::move(waiting));
+        if (!back) co_return;
+    }
+}
+
+bool LoginPanel::Configured() { return configured; }
+
+Engine::Task<bool> LoginPanel::WhenConfigured(std::function<bool()> alive) {
+    std::function<bool()> done = [] { return configured; };
+    co_return co_await Until(std::move(done), std::move(alive));
+}
+
+Engine::Task<bool> LoginPanel::WhenSignedIn(std::function<bool()> alive) {
+    std::function<bool()> done = [] { return CommonUtilities::korvantaUser.has_value(); };
+    co_return co_await Until(std::move(done), std::move(alive));
+}
+
+void LoginPanel::ResetState() { configured = false; }
 
 }  // namespace AppScripts

@@ -3,6 +3,11 @@
 // by path under "Canvas/LoginPanel/" and loads the server configuration into CommonUtilities::ENV.
 // A sign-in validates the inputs, signs in, builds the signed-in user and shows the home page;
 // failures show in the error line through the login texts. Passwords and tokens are never logged.
+// The sign-in button is not interactable while its request runs. A stored session that cannot be
+// taken up shows this screen with the failure in the error line; one that failed while the network
+// was unreachable is tried once more when it comes back. Screens that need the configuration or a
+// user wait for them through WhenConfigured and WhenSignedIn.
+#include <functional>
 #include <string>
 
 #include "AppScripts/EnvUrls.h"
@@ -56,9 +61,22 @@ public:
     void OpenTerms();
     // A session stored on this device is taken up: set up, then the signed-in user is built.
     void ResumeSession();
+    // A sign-in request is running.
+    bool Busy() const { return busy_; }
+
+    // The server configuration has arrived in this run (it survives a story).
+    static bool Configured();
+    // Wait a frame at a time until the configuration has arrived, or a user is signed in; false
+    // when `alive` turns false first.
+    static Engine::Task<bool> WhenConfigured(std::function<bool()> alive);
+    static Engine::Task<bool> WhenSignedIn(std::function<bool()> alive);
+    static void ResetState();
 
 private:
+    Engine::Task<void> Resume();
+    void SetBusy(bool busy);
     bool inited_ = false;
+    bool busy_ = false;
 };
 
 }  // namespace AppScripts

@@ -123,10 +123,10 @@ Task MobileRequest::SignInOperation(std::string field, std::string document, Jso
     // A reply without a user holding a token is no sign-in.
     if (!token || !token->is_string() || token->get<std::string>().empty()) throw ApiError("No sign-in in the reply");
     const Json* refresh = Render::JSON::Select(*node, "firebase.refreshToken");
-    Engine::Credentials::Set("token", token->get<std::string>());
+    bool stored = Engine::Credentials::Set("token", token->get<std::string>());
     std::string refreshToken;
     if (refresh && refresh->is_string()) refreshToken = refresh->get<std::string>();
-    Engine::Credentials::Set("refreshToken", refreshToken);
+    stored = Engine::Credentials::Set("refreshToken", refreshToken) && stored;
     Engine::Preferences::SetInt("tokenTimestamp", static_cast<int>(Now()));
     if (!Render::JSON::BoolGet(*node, "email_verified")) {
         if (awaitVerification) {
@@ -136,11 +136,13 @@ Task MobileRequest::SignInOperation(std::string field, std::string document, Jso
                 Engine::Console::Warning(std::string("Verification mail not sent: ") + e.what());
             }
         } else {
-            FirebaseSendEmailVerification(lang);  // not awaited; a failure is logged
+            FirebaseSendEmailVerification(lang).Detach();  // not awaited; a failure is logged
         }
     }
     if (field == "firebaseLogin") Engine::Console::Log("FirebaseLogin Done");
-    Engine::Credentials::Set("user", node->dump());
+    stored = Engine::Credentials::Set("user", node->dump()) && stored;
+    sessionStored = stored;
+    if (!stored) Engine::Console::Error("The session could not be stored: it lasts only while the app runs");
     co_return *node;
 }
 

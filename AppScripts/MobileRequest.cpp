@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "AppScripts/CommonUtilities.h"
 #include "AppScripts/LoginPanel.h"
 #include "AppScripts/PanelManager.h"
 #include "Engine/Core/Console.h"
@@ -32,6 +33,7 @@ std::string MobileRequest::defaultGraphqlUrl;
 std::vector<std::string> MobileRequest::urls;
 std::string MobileRequest::cureentAvailableGraphqlUrl;
 bool MobileRequest::RefreshingToken = false;
+bool MobileRequest::sessionStored = true;
 std::function<std::int64_t()> MobileRequest::clock;
 
 namespace {
@@ -107,8 +109,8 @@ void ShowSignIn(const std::optional<std::string>& message) {
 }
 
 void StoreTokens(const std::string& token, const std::string& refreshToken) {
-    Engine::Credentials::Set("token", token);
-    Engine::Credentials::Set("refreshToken", refreshToken);
+    const bool stored = Engine::Credentials::Set("token", token) && Engine::Credentials::Set("refreshToken", refreshToken);
+    if (!stored) Engine::Console::Error("The renewed session could not be stored: it lasts only while the app runs");
     Engine::Preferences::SetInt("tokenTimestamp", static_cast<int>(MobileRequest::Now()));
 }
 
@@ -222,8 +224,19 @@ Engine::Task<Json> MobileRequest::GetCountryList() {
     const std::string url = MobileRequestSettings::Current().contentNetworkUrl + "/static/json/restcountries.v2.all.json";
     auto request = Engine::Net::HttpRequest::Get(url);
     request->SetTimeout(kTimeoutSeconds);
+    CommonUtilities::ApplyContentRules(*request);
     co_await request->SendAsync();
-    Json list = Render::JSON::Parse(request->Text());
+    if (request->Result() == Engine::Net::HttpResult::ConnectionError) {
+        Render::LogLog::Error(request->Error() + ", URL:" + url);
+        throw ApiError(request->Error());
+    }
+    Json list;
+    try {
+        list = GraphqlTransport::ParseBounded(request->Text());
+    } catch (const std::exception& e) {
+        Render::LogLog::Error(std::string("The country list is unreadable: ") + e.what() + ", URL:" + url);
+        throw ApiError("The country list is unreadable, URL:" + url);
+    }
     if (!list.is_array()) throw ApiError("The country list is not an array, URL:" + url);
     co_return list;
 }
@@ -235,18 +248,30 @@ Engine::Task<MobileRequest::OptJson> MobileRequest::GetGameJson(std::string url,
     request->SetHeader("Content-Type", "application/json");
     request->SetHeader("Accept", "application/json");
     request->SetTimeout(kTimeoutSeconds);
+    CommonUtilities::ApplyContentRules(*request);
     co_await request->SendAsync();
     using Engine::Net::HttpResult;
+    if (request->Failure() == Engine::Net::HttpFailure::NotAllowed) {
+        Render::LogLog::Error(request->Error() + ", URL:" + url);
+        co_return std::nullopt;
+    }
     if (request->Result() == HttpResult::ConnectionError || request->Result() == HttpResult::ProtocolError) {
         Render::LogLog::Debug(request->Error() + ", URL:" + url, "AppScripts/MobileRequest.cpp", "GetGameJson");
         const long status = request->ResponseCode();
         if (status < 200 || status > 400) co_return std::nullopt;
     }
-    co_return Render::JSON::Parse(request->Text());
+    // The player never reads the document: one that cannot be read is as good as none.
+    try {
+        co_return GraphqlTransport::ParseBounded(request->Text());
+    } catch (const std::exception& e) {
+        Render::LogLog::Error(std::string("The game document is unreadable (") + e.what() + "), URL:" + url);
+    }
+    co_return std::nullopt;
 }
 
 void MobileRequest::ResetState() {
     cureentAvailableGraphqlUrl.clear();
+    sessionStored = true;
     RefreshingToken = false;
     endpointsRead = false;
     defaultGraphqlUrl.clear();

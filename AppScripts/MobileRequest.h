@@ -50,6 +50,9 @@ public:
     static std::vector<std::string> urls;
     static std::string cureentAvailableGraphqlUrl;
     static bool RefreshingToken;
+    // Whether the last sign-in's credentials reached the credential store (a read-only data folder
+    // or an unusable key store leave the session to this run only).
+    static bool SessionStored() { return sessionStored; }
     // UTC seconds since 1970, rounded (tests set a fixed clock; null restores the real one).
     static std::function<std::int64_t()> clock;
 
@@ -58,8 +61,11 @@ public:
     static Engine::Task<Json> GraphqlApiAsync(Json body, OptJson headers = std::nullopt);
     static Engine::Task<Json> PostAsync(std::string url, OptJson body, OptJson headers);
     static Engine::Task<Json> firebaseRefreshToken();
+    // Both GETs keep to the content network's transport and stall rules and parse at most 512
+    // levels deep. A list that does not arrive, cannot be read or is no array fails.
     static Engine::Task<Json> GetCountryList();
-    // None for a missing document (status below 200 or above 400) or one that fails to arrive.
+    // None for a missing document (status below 200 or above 400), one that fails to arrive, breaks
+    // the transport rule or cannot be read (logged).
     static Engine::Task<OptJson> GetGameJson(std::string url, OptJson headers = std::nullopt);
 
     // Sign-in and account.
@@ -109,6 +115,7 @@ public:
     static void ResetState();
 
 private:
+    static bool sessionStored;
     static Engine::Task<Json> SignInOperation(std::string field, std::string document, Json variables,
                                               std::string lang, bool awaitVerification);
 };

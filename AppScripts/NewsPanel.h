@@ -24,6 +24,7 @@ public:
     static bool Inited;
     R<Engine::UI::InputField> Text_SearchKeyword;
     std::vector<R<ArticleContent>> ArticleResult;
+    bool searchWired = false;  // the input's submit and the search button call OnSubmit
 
     static NewsPanel* Singleton();
     void Init() { Inited = true; }

@@ -44,7 +44,7 @@ ProfilePanel* ProfilePanel::Singleton() {
 
 void ProfilePanel::Init() {
     Inited = true;
-    LoadSpriteFromRemote();
+    LoadSpriteFromRemote().Detach();
 }
 
 void ProfilePanel::Start() {
@@ -55,17 +55,17 @@ void ProfilePanel::Start() {
                 if (self) action(*self);
             });
     };
-    bind("Button_Save", [](ProfilePanel& p) { p.SetUser(); });
+    bind("Button_Save", [](ProfilePanel& p) { p.SetUser().Detach(); });
     bind("Button_ResetPassword", [](ProfilePanel& p) { p.OpenResetPassword(); });
     bind("Button_DepositHistory", [](ProfilePanel& p) { p.OpenDepositHistory(); });
     bind("BlockBase/InfoPopup/Button_Close", [](ProfilePanel& p) { p.HideBlockBase(); });
     bind("Button_AddCredit", [](ProfilePanel&) {
         PanelManager* manager = PanelManager::Singleton();
-        if (manager && manager->AddCreditPanel) manager->AddCreditPanel->OpenPanel();
+        if (manager && manager->AddCreditPanel) manager->AddCreditPanel->OpenPanel().Detach();
     });
 }
 
-void ProfilePanel::OnEnable() { LoadSpriteFromRemote(); }
+void ProfilePanel::OnEnable() { LoadSpriteFromRemote().Detach(); }
 
 void ProfilePanel::OnDestroy() {
     if (singleton.Get() == this) singleton.Reset();
@@ -123,8 +123,18 @@ std::string ProfilePanel::DepositHistoryUrl() {
 
 void ProfilePanel::OpenDepositHistory() {
     if (!SignedIn("OpenDepositHistory")) return;
-    if (!Engine::UI::Browser::OpenURL(DepositHistoryUrl()))
+    // The address carries the token: only to a secure payment site, and through a private hand-over.
+    if (!AddCreditPanel::PayHostAllowed()) return ShowInfoPopUp(kDepositHistoryRefusedText);
+    if (!Engine::UI::Browser::OpenPrivateURL(DepositHistoryUrl()))
         Engine::Console::Error("The deposit history could not be opened (not an http or https page)");
+}
+
+void ProfilePanel::ShowSessionNotKept() {
+    PanelManager* manager = PanelManager::Singleton();
+    ProfilePanel* profile = manager ? manager->ProfilePanel.Get() : nullptr;
+    if (!profile) return;
+    manager->ShowPanel(profile);
+    profile->ShowInfoPopUp(kSessionNotKeptText);
 }
 
 void ProfilePanel::HideBlockBase() { SetShown(BlockBase, false); }

@@ -2,8 +2,9 @@
 // The profile screen. The sign-in fills its uuid, balance, nickname and avatar address; the avatar
 // is fetched each time the screen is shown (http and https addresses only). It saves a changed
 // nickname and opens the account site's password recovery page and the payment site's deposit
-// history in the external browser. The deposit-history address carries the access token and is
-// never logged. Without a signed-in user the save and the two links do nothing but say so.
+// history in the external browser. The deposit-history address carries the access token: it is
+// never logged, goes only to an https payment site (loopback http in tests) and reaches the
+// browser through a one-time loopback redirect. Without a signed-in user the save and the two links do nothing but say so.
 #include <string>
 
 #include "AppScripts/Panel.h"
@@ -20,6 +21,13 @@ class ProfilePanel : public Engine::ComponentOf<ProfilePanel, Panel> {
 public:
     static constexpr const char* kPath = "Canvas/ProfilePanel/";
     static constexpr const char* kSavedText = "修改成功";
+    static constexpr const char* kDepositHistoryRefusedText = "The deposit history cannot be opened: the payment site is not a secure one.";
+    static constexpr const char* kSessionNotKeptText =
+        "Signed in, but this device could not store the session: you will have to sign in again next time.";
+
+    // After a sign-in whose credentials could not be stored: the profile screen tells the user
+    // that the session will not be kept.
+    static void ShowSessionNotKept();
 
     static bool Inited;
 

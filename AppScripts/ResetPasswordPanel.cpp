@@ -45,7 +45,14 @@ void ResetPasswordPanel::Init() {
     if (CallbackMsg) CallbackMsg->text.clear();
 }
 
-void ResetPasswordPanel::SendResetPassword() { SendResetPasswordAsync(); }
+void ResetPasswordPanel::SendResetPassword() {
+    if (!busy_) SendResetPasswordAsync().Detach();
+}
+
+void ResetPasswordPanel::SetBusy(bool busy) {
+    busy_ = busy;
+    if (Button_ResetPassword) Button_ResetPassword->interactable = !busy;
+}
 
 Engine::Task<void> ResetPasswordPanel::SendResetPasswordAsync() {
     Engine::Ref<ResetPasswordPanel> self(this);
@@ -57,8 +64,10 @@ Engine::Task<void> ResetPasswordPanel::SendResetPasswordAsync() {
     try {
         if (email.empty()) throw std::invalid_argument("errMsg/usernameRequired");
         if (!CommonUtilities::IsValidEmail(email)) throw std::invalid_argument("errMsg/usernameInvalid");
+        SetBusy(true);
         const Engine::Json reply = co_await MobileRequest::FirebaseSendPasswordResetEmail(email, lang);
         if (!self) co_return;
+        SetBusy(false);
         if (Render::JSON::IntGet(reply, "code") != 0) {
             const auto message = Render::JSON::Get(reply, "errors.0.message");
             std::string text;
@@ -73,7 +82,9 @@ Engine::Task<void> ResetPasswordPanel::SendResetPasswordAsync() {
     } catch (const std::exception& e) {
         failure = e.what();
     }
-    if (failure.empty() || !self || !self->CallbackMsg) co_return;
+    if (!self) co_return;
+    self->SetBusy(false);
+    if (failure.empty() || !self->CallbackMsg) co_return;
     if (failure == "EMAIL_NOT_FOUND") failure = "errMsg/emailNotExist";
     self->CallbackMsg->text = CommonUtilities::GetLangConfigValue(failure);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The password-reset screen: has the platform send a reset mail to the given address, then goes
-// back to the sign-in screen. Its controls sit under "Canvas/ResetPasswordPanel/".
+// back to the sign-in screen. Its controls sit under "Canvas/ResetPasswordPanel/". The reset button
+// is not interactable while its request runs.
 #include <string>
 
 #include "AppScripts/Panel.h"
@@ -33,7 +34,9 @@ public:
     Engine::Task<void> SendResetPasswordAsync();
 
 private:
+    void SetBusy(bool busy);
     bool inited_ = false;
+    bool busy_ = false;
 };
 
 }  // namespace AppScripts

@@ -1,6 +1,8 @@
 #pragma once
 // The store search screen: the keyword input's submit asks the platform for the stores matching
 // the keywords and replaces the cards with one card a store. Cards live until the next search.
+// A card offers an action only once the user's bought and cart lists have answered; a failed search
+// or list shows in the screen's information popup.
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +45,7 @@ public:
     R<Label> Text_Downloading;
     R<Image> Img_Downloading;
     bool Installed = false;
+    bool sizedBySection = false;  // a collection card: its section sizes the introduction
     R<class CustomToggle> IsSelectedToggle;
 
     void Start() override;
@@ -64,6 +67,8 @@ public:
     void ShowGotoCartBtn();
     void ShowSaveBtn();
     void ShowPlayOrInstallBtn();
+    // No action control, while the user's lists are not known.
+    void HideActions() { ShowControls(false, false, false, false, false); }
     Engine::Task<void> LoadSpriteFromRemote();
     Engine::Json GetStoreInfoByLanguage() const { return HomeLayout::StoreInfoByLanguage(Store); }
     void GotoStorePanel();
@@ -74,7 +79,11 @@ public:
 private:
     void ShowControls(bool save, bool cart, bool play, bool gotoCart, bool resizeSub);
     void ShowDownload();
+    // A failed download: its reason in the screen's popup, the controls of an owned game again.
+    void ShowDownloadFailure();
+    void Tell(const std::string& message);
     Engine::Task<void> CartRequest(int kind);
+    int failureFrames_ = 0;  // frames left to wait for the reason of a download that ended unfinished
     bool bound_ = false;
     bool launching_ = false;  // a launch is pending; the scene change on success ends the card
 };
@@ -85,6 +94,9 @@ public:
     R<Engine::UI::InputField> Text_SearchKeyword;
     std::vector<R<SearchContent>> SearchedResult;
     std::vector<Engine::UI::Color> LabelColors{{1, 0.69f, 0, 1}, {0.4f, 0.8f, 1, 1}, {0.6f, 1, 0.6f, 1}};
+    R<Engine::Object> BlockBase, InfoPopup;
+    R<Label> Text_InfoPopUp;
+    bool searchWired = false;  // the input's submit and the search button call OnSubmit
 
     static SearchPanel* Singleton();
     void Init() { Inited = true; }
@@ -92,11 +104,14 @@ public:
     void OnSubmit() { CreateContext(); }
     // A new search with the input's keywords; returns at once.
     void CreateContext();
+    void ShowInfoPopUp(const std::string& Msg);
+    void HideBlockBase();
 
     // The text split at every space, empty pieces kept ("" gives one empty keyword).
     static std::vector<std::string> Keywords(const std::string& text);
 
 private:
+    void BindPopup();
     Engine::Task<void> Search(std::vector<std::string> keywords);
     int serial_ = 0;
 };

@@ -21,9 +21,11 @@ bool NewsPanel::Inited = false;
 
 namespace {
 
-// Wires the screen's keyword input and search button to `submit`.
+// Wires the screen's keyword input and search button to OnSubmit, once per screen.
 template <class Screen>
 void WireSearch(Screen& screen) {
+    if (screen.searchWired) return;
+    screen.searchWired = true;
     screen.Text_SearchKeyword = Below<Engine::UI::InputField>(screen, "Input");
     R<Screen> self(&screen);
     if (screen.Text_SearchKeyword)
@@ -82,17 +84,48 @@ SearchPanel* SearchPanel::Singleton() {
     return screen;
 }
 
-void SearchPanel::Start() { WireSearch(*this); }
+void SearchPanel::Start() {
+    WireSearch(*this);
+    BindPopup();
+}
 
 void SearchPanel::CreateContext() {
-    if (!Text_SearchKeyword) WireSearch(*this);
+    WireSearch(*this);
     [](R<SearchPanel> self, std::vector<std::string> keywords) -> Engine::Task<void> {
+        std::string failure;
         try {
             co_await self->Search(std::move(keywords));
         } catch (const std::exception& e) {
-            Engine::Console::Error(std::string("Store search failed: ") + e.what());
+            failure = e.what();
         }
-    }(R<SearchPanel>(this), Keywords(KeywordText(Text_SearchKeyword)));
+        if (failure.empty()) co_return;
+        Engine::Console::Error("Store search failed: " + failure);
+        if (self) self->ShowInfoPopUp("Search failed: " + failure);
+    }(R<SearchPanel>(this), Keywords(KeywordText(Text_SearchKeyword))).Detach();
+}
+
+void SearchPanel::BindPopup() {
+    if (BlockBase) return;
+    BlockBase = GetObject()->FindChild("BlockBase");
+    InfoPopup = GetObject()->FindChild("BlockBase/InfoPopup");
+    Text_InfoPopUp = Below<Label>(*this, "BlockBase/InfoPopup/Text_InfoPopUp");
+    R<SearchPanel> self(this);
+    if (auto* b = Below<Engine::UI::Button>(*this, "BlockBase"))
+        b->onClick.AddListener([self] {
+            if (self) self->HideBlockBase();
+        });
+}
+
+void SearchPanel::ShowInfoPopUp(const std::string& Msg) {
+    BindPopup();
+    StorePanel::SetShown(BlockBase, true);
+    StorePanel::SetShown(InfoPopup, true);
+    if (Text_InfoPopUp) Text_InfoPopUp->SetText(Msg);
+}
+
+void SearchPanel::HideBlockBase() {
+    BindPopup();
+    StorePanel::SetShown(BlockBase, false);
 }
 
 Engine::Task<void> SearchPanel::Search(std::vector<std::string> keywords) {
@@ -114,23 +147,30 @@ Engine::Task<void> SearchPanel::Search(std::vector<std::string> keywords) {
         card->suttport_platform = sp != store.end() ? sp->dump() : std::string();
         card->ShowPlatform = true;
         card->ShowPrice = true;
+        card->HideActions();
         SearchedResult.emplace_back(card);
     }
-    // Owned games show play or save, then those in the cart go to the cart (that test wins).
-    const std::string user = CommonUtilities::korvantaUser ? CommonUtilities::korvantaUser->UUID : std::string();
+    // Without a signed-in user there are no lists to ask for, and no action is offered.
+    if (!CommonUtilities::korvantaUser || SearchedResult.empty()) co_return;
+    const std::string user = CommonUtilities::korvantaUser->UUID;
+    std::vector<int> ids[2];  // bought, in the cart
     for (const int state : {1, 0}) {
         const Json cart = co_await MobileRequest::FindCartStore(user, state);
         if (!self || serial != serial_) co_return;
-        std::vector<int> ids;
         for (const auto& entry : Render::JSON::JArrayGet(cart, "data.findCartStore.list")) {
-            ids.push_back(Render::JSON::IntGet(entry, "store_id"));
-            Engine::Console::Log(std::to_string(ids.back()));
+            ids[state].push_back(Render::JSON::IntGet(entry, "store_id"));
+            Engine::Console::Log(std::to_string(ids[state].back()));
         }
-        for (auto& card : SearchedResult) {
-            if (!card || std::find(ids.begin(), ids.end(), card->StoreId()) == ids.end()) continue;
-            if (state == 1) card->ShowPlayOrInstallBtn();
-            else card->ShowGotoCartBtn();
-        }
+    }
+    // Owned games show play or save, those in the cart go to the cart (that test wins), and only
+    // the others can be added to the cart.
+    auto listed = [](const std::vector<int>& v, int id) { return std::find(v.begin(), v.end(), id) != v.end(); };
+    for (auto& card : SearchedResult) {
+        if (!card) continue;
+        const int id = card->StoreId();
+        if (listed(ids[0], id)) card->ShowGotoCartBtn();
+        else if (listed(ids[1], id)) card->ShowPlayOrInstallBtn();
+        else card->ShowCartBtn();
     }
 }
 
@@ -145,11 +185,12 @@ Engine::Task<void> SearchContent::LoadSpriteFromRemote() {
     }
     ShowPlatformIcons(AvailablePlatforms, ShowPlatform, suttport_platform);
     const Json info = GetStoreInfoByLanguage();
-    if (Text_Main) Text_Main->SetText(L::TextAt(info, "data.name"));
-    if (Text_Sub) Text_Sub->SetText(L::TextAt(info, "data.introduction"));
+    // Texts sit at the top of the store info; only the cover is under "data".
+    if (Text_Main) Text_Main->SetText(L::TextAt(info, "name"));
+    if (Text_Sub) Text_Sub->SetText(L::TextAt(info, "introduction"));
     SearchPanel* search = SearchPanel::Singleton();
     Engine::Object* labelTmpl = GetObject()->FindChild("LabelTemplate");
-    const Json labels = Render::JSON::JArrayGet(info, "data.labels");
+    const Json labels = Render::JSON::JArrayGet(info, "labels");
     for (std::size_t k = 0; k < labels.size() && labelTmpl && LabelContainer; ++k) {
         if (!labels[k].is_string()) continue;
         const std::string text = labels[k].get<std::string>();
@@ -185,7 +226,7 @@ void SearchContent::SearchLabel(const std::string& label) {
     SearchPanel* search = SearchPanel::Singleton();
     if (!search) return;
     PanelManager::Show(search);
-    if (!search->Text_SearchKeyword) WireSearch(*search);
+    WireSearch(*search);
     if (search->Text_SearchKeyword) search->Text_SearchKeyword->SetText(label);
     search->CreateContext();
 }
@@ -203,14 +244,14 @@ NewsPanel* NewsPanel::Singleton() {
 void NewsPanel::Start() { WireSearch(*this); }
 
 void NewsPanel::CreateContext() {
-    if (!Text_SearchKeyword) WireSearch(*this);
+    WireSearch(*this);
     [](R<NewsPanel> self, std::vector<std::string> keywords) -> Engine::Task<void> {
         try {
             co_await self->Search(std::move(keywords));
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("News search failed: ") + e.what());
         }
-    }(R<NewsPanel>(this), SearchPanel::Keywords(KeywordText(Text_SearchKeyword)));
+    }(R<NewsPanel>(this), SearchPanel::Keywords(KeywordText(Text_SearchKeyword))).Detach();
 }
 
 Engine::Task<void> NewsPanel::Search(std::vector<std::string> keywords) {

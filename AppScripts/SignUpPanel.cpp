@@ -50,8 +50,9 @@ void SignUpPanel::Init() {
     CountryDropDown = SceneControls::Bind<Dropdown>(*this, p + "Dropdown");
     errorMsg = SceneControls::Bind<Label>(*this, p + "ErrorMsg");
     Engine::Ref<SignUpPanel> self(this);
-    if (auto button = SceneControls::Bind<Button>(*this, p + "Button_SignUp"))
-        button->onClick.AddListener([self] {
+    signUpButton_ = SceneControls::Bind<Button>(*this, p + "Button_SignUp");
+    if (signUpButton_)
+        signUpButton_->onClick.AddListener([self] {
             if (self) self->SignUp();
         });
     if (errorMsg) errorMsg->text.clear();
@@ -61,7 +62,7 @@ void SignUpPanel::Init() {
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("GetCountryList failed: ") + e.what());
         }
-    }(self);
+    }(self).Detach();
 }
 
 Engine::Task<void> SignUpPanel::GetCountryList() {
@@ -92,17 +93,27 @@ std::string SignUpPanel::GetAlpha2Code(const std::string& targetCountry) const {
     return code;
 }
 
-void SignUpPanel::SignUp() { SignUpAsync(); }
+void SignUpPanel::SignUp() {
+    if (!busy_) SignUpAsync().Detach();
+}
+
+void SignUpPanel::SetBusy(bool busy) {
+    busy_ = busy;
+    if (signUpButton_) signUpButton_->interactable = !busy;
+}
 
 Engine::Task<void> SignUpPanel::SignUpAsync() {
     Engine::Ref<SignUpPanel> self(this);
     const std::string lang = Render::Db::GetLanguage().value_or("");
-    std::string email, password;
+    std::string email, password, retyped;
     if (usernameInput) email = usernameInput->Text();
     if (passwordInput) password = passwordInput->Text();
+    if (retypePasswordInput) retyped = retypePasswordInput->Text();
     std::string failure;
     try {
         Validate(email, password);
+        if (retyped != password) throw std::invalid_argument(kMismatchText);
+        SetBusy(true);
         co_await MobileRequest::FirebaseSignUp(email, password, lang);
         if (!self) co_return;
         // Without a chosen option there is no country to set.
@@ -113,7 +124,9 @@ Engine::Task<void> SignUpPanel::SignUpAsync() {
     } catch (const std::exception& e) {
         failure = e.what();
     }
-    if (!failure.empty() && self && self->errorMsg) self->errorMsg->text = CommonUtilities::GetLangConfigValue(failure);
+    if (!self) co_return;
+    self->SetBusy(false);
+    if (!failure.empty() && self->errorMsg) self->errorMsg->text = CommonUtilities::GetLangConfigValue(failure);
 }
 
 }  // namespace AppScripts

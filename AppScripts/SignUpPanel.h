@@ -1,7 +1,9 @@
 #pragma once
 // The sign-up screen: creates an account with a country chosen from the content network's country
 // list (loaded when the screen starts), sets the account's country and goes back to the sign-in
-// screen. Its controls sit under "Canvas/SignUpPanel/". The password is never logged.
+// screen. Its controls sit under "Canvas/SignUpPanel/". The password is never logged. A retyped
+// password that differs is refused before any request; the sign-up button is not interactable
+// while its requests run.
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ namespace AppScripts {
 class SignUpPanel : public Engine::ComponentOf<SignUpPanel, Panel> {
 public:
     static constexpr const char* kPath = "Canvas/SignUpPanel/";
+    static constexpr const char* kMismatchText = "The two passwords do not match.";
 
     Engine::Ref<Engine::UI::InputField> usernameInput;
     Engine::Ref<Engine::UI::InputField> passwordInput;
@@ -43,7 +46,10 @@ public:
     Engine::Task<void> SignUpAsync();
 
 private:
+    void SetBusy(bool busy);
+    Engine::Ref<Engine::UI::Button> signUpButton_;
     bool inited_ = false;
+    bool busy_ = false;
 };
 
 }  // namespace AppScripts

@@ -23,6 +23,8 @@ namespace {
 
 enum CartKind { kAdd, kDel, kSave };
 
+constexpr int kFailureFrames = 30;
+
 template <class T>
 void Shown(const Engine::Ref<T>& c, bool shown) {
     StorePanel::SetShown(c, shown);
@@ -63,18 +65,18 @@ void SearchContent::Start() {
     OnClick(Btn_Cart, self, [](SearchContent& c) { c.AddCartStore(); });
     OnClick(Btn_Play, self, [](SearchContent& c) { c.LaunchGame(false); });
     OnClick(Btn_GotoCart, self, [](SearchContent& c) { c.GotoCartPanel(); });
-    [](R<SearchContent> self) -> Engine::Task<void> { co_await self->LoadSpriteFromRemote(); }(self);
+    [](R<SearchContent> self) -> Engine::Task<void> { co_await self->LoadSpriteFromRemote(); }(self).Detach();
     [](R<SearchContent> self) -> Engine::Task<void> {
         try {
             co_await self->GetABUrl();
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("FindStoreAssetBundleUrl failed: ") + e.what());
         }
-    }(self);
+    }(self).Detach();
     [](R<SearchContent> self) -> Engine::Task<void> {
         co_await Engine::Delay(100);
         if (self) self->CheckDownloadRequestIfExist();
-    }(self);
+    }(self).Detach();
 }
 
 int SearchContent::StoreId() const {
@@ -114,6 +116,7 @@ void SearchContent::CheckDownloadRequestIfExist() {
 void SearchContent::StartDownloadAB() {
     if (!BundleUrlData) {
         Engine::Console::Error("StartDownloadAB: the bundle locations have not arrived");
+        Tell("Download failed: the game's download address is not known yet");
         return;
     }
     const OfficialApp& edition = BundleUrlData->official_app;
@@ -123,6 +126,7 @@ void SearchContent::StartDownloadAB() {
 
 void SearchContent::Update() {
     if (DownloadABRequest) ShowDownload();
+    else if (failureFrames_ > 0) ShowDownloadFailure();
 }
 
 void SearchContent::ShowDownload() {
@@ -131,7 +135,7 @@ void SearchContent::ShowDownload() {
     const std::string length = request->GetResponseHeader("Content-Length").value_or("");
     std::from_chars(length.data(), length.data() + length.size(), total);
     const float progress = request->DownloadProgress();
-    Engine::Console::Log("Download Progress : " + StorePanel::ProgressText(request->DownloadedBytes(), total, progress));
+    CommonUtilities::LogDownloadProgress(request, StorePanel::ProgressText(request->DownloadedBytes(), total, progress));
     if (Text_Downloading) Text_Downloading->SetText(StorePanel::Percent(progress) + "%");
     if (Img_Downloading) Img_Downloading->Transform().localScale = {1, 1 - progress, 1};
     if (!request->IsDone()) return;
@@ -139,12 +143,37 @@ void SearchContent::ShowDownload() {
     Shown(Img_Downloading, false);
     DownloadABRequest.reset();
     // The bundle counts only once its file is in place (a failed check deletes it).
-    if (!CommonUtilities::CheckInstalled(StoreId())) return;
+    if (!CommonUtilities::CheckInstalled(StoreId())) {
+        failureFrames_ = kFailureFrames;
+        return;
+    }
     if (!GetObject()->GetComponentInParent<CartPanel>()) ShowPlayOrInstallBtn();
     if (CartPanel* cart = CartPanel::Singleton()) {
         cart->CreateContents();
         cart->UpdateHUD();
     }
+}
+
+// The download's routine records the reason once it has seen the request end, in the same frame or
+// a few later.
+void SearchContent::ShowDownloadFailure() {
+    --failureFrames_;
+    const auto infos = StoreInfos();
+    if (infos.empty()) {
+        failureFrames_ = 0;
+        return;
+    }
+    const auto reason = CommonUtilities::TakeDownloadFailure(
+        CommonUtilities::BundleFileName(CommonUtilities::GetFiltedStoryInfo(infos).store_id, false));
+    if (!reason && failureFrames_ > 0) return;
+    failureFrames_ = 0;
+    if (reason) Tell(*reason);
+    ShowPlayOrInstallBtn();
+}
+
+void SearchContent::Tell(const std::string& message) {
+    if (auto* cart = GetObject()->GetComponentInParent<CartPanel>()) cart->ShowInfoPopUp(message);
+    else if (auto* search = GetObject()->GetComponentInParent<SearchPanel>()) search->ShowInfoPopUp(message);
 }
 
 // ---- Controls ------------------------------------------------------------------------------------
@@ -155,7 +184,7 @@ void SearchContent::ShowControls(bool save, bool cart, bool play, bool gotoCart,
     Shown(Btn_Cart, cart);
     Shown(Btn_Play, play);
     Shown(Btn_GotoCart, gotoCart);
-    if (resizeSub && Text_Sub) Text_Sub->Transform().sizeDelta = {480, 140};
+    if (resizeSub && !sizedBySection && Text_Sub) Text_Sub->Transform().sizeDelta = {480, 140};
 }
 
 void SearchContent::ShowPlayBtn() { ShowControls(false, false, true, false, true); }
@@ -169,9 +198,9 @@ void SearchContent::ShowPlayOrInstallBtn() {
     else ShowSaveBtn();
 }
 
-void SearchContent::AddCartStore() { CartRequest(kAdd); }
-void SearchContent::DelCartStore() { CartRequest(kDel); }
-void SearchContent::SaveGame() { CartRequest(kSave); }
+void SearchContent::AddCartStore() { CartRequest(kAdd).Detach(); }
+void SearchContent::DelCartStore() { CartRequest(kDel).Detach(); }
+void SearchContent::SaveGame() { CartRequest(kSave).Detach(); }
 
 Engine::Task<void> SearchContent::CartRequest(int kind) {
     R<SearchContent> self(this);
@@ -223,7 +252,7 @@ void SearchContent::LaunchGame(bool isTrial) {
         };
         const bool started = co_await StorePanel::LaunchStore(storeId, isTrial, std::move(tell));
         if (!started && self) self->launching_ = false;
-    }(CommonUtilities::GetFiltedStoryInfo(infos).store_id, isTrial, self, cart);
+    }(CommonUtilities::GetFiltedStoryInfo(infos).store_id, isTrial, self, cart).Detach();
 }
 
 }  // namespace AppScripts

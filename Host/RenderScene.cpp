@@ -163,7 +163,8 @@ void RenderScene::Update() {
     else debugModeButtonCount = 0;
 
     if (playing && app) {
-        if (Input::GetKeyDown(Engine::KeyCode::Escape)) app->OnKeypressEscape();
+        // Escape or a right click opens or closes the menu.
+        if (Input::GetKeyDown(Engine::KeyCode::Escape) || Input::GetMouseButtonDown(1)) app->OnKeypressEscape();
         // Escape may have ended the story.
         if (app) app->Update();
     }
@@ -233,6 +234,7 @@ void RenderScene::OnApplicationQuit() {
     Engine::Console::Log("Application ending after " +
                          Engine::Invariant::FormatFloat(static_cast<float>(Engine::Time::TimeSinceStart())) +
                          " seconds");
+    if (app) app->FinishPendingWork();  // a save still waiting for its second half
     if (playing) SaveSystemDb();
     Render::Request::WaitForCacheWrites(std::chrono::milliseconds(2000));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the demo story's pictures at the size the story shows them (1920x1080 backgrounds, 500x800
-figures, the dialogue and menu panels, the button and the lantern's sprite sheet) from simple shapes with
-anti-aliased edges, and writes them as PNG files. Standard library only; the output is the same on
+"""Draws the demo story's pictures at the size the story shows them (1920x1080 backgrounds and the
+gallery picture, 500x800 figures, the dialogue and menu panels, the button, the save-slot frame, the
+gallery's thumbnail and lock, the menu's dimming and the sprite sheets of the lantern and the continue
+marker) from simple shapes with anti-aliased edges, and writes them as PNG files. Standard library only; the output is the same on
 every run.
 
 Usage: python3 scripts/make_demo_art.py [OUT_DIR]   (default: the demo story's AssetBundleResources)
@@ -441,6 +442,64 @@ def lantern_sheet(frames=4, fw=96, fh=144):
     return c
 
 
+def cg_lantern():
+    """The gallery picture the ending unlocks: the night village under the lantern, lit again."""
+    c = bg_night()
+    c.glow(560, 560, 40, 900, (255, 196, 110, 70), 32)
+    for i in range(9):  # rays from the flame
+        a = math.pi * (0.1 + 0.8 * i / 8)
+        x, y = 560 + math.cos(a) * 1400, 560 - math.sin(a) * 1400
+        c.polygon([(560, 560), (x - 60, y), (x + 60, y)], (255, 226, 150, 22))
+    c.glow(560, 574, 0, 70, (255, 246, 210, 200), 12)
+    return c
+
+
+def scaled_down(src, factor):
+    """The picture at 1/factor of its size, each pixel the mean of a factor x factor block."""
+    w, h = src.width // factor, src.height // factor
+    out = Canvas(w, h)
+    n = factor * factor
+    for y in range(h):
+        rows = src.rows[y * factor:(y + 1) * factor]
+        line = out.rows[y]
+        for x in range(w):
+            sums = [0, 0, 0, 0]
+            for row in rows:
+                block = row[x * factor * 4:(x + 1) * factor * 4]
+                for ch in range(4):
+                    sums[ch] += sum(block[ch::4])
+            line[x * 4:x * 4 + 4] = bytes((v + n // 2) // n for v in sums)
+    return out
+
+
+def locked(w=384, h=216):
+    c = Canvas(w, h, (20, 18, 40, 255))
+    for i in range(0, w + h, 24):  # faint diagonal hatching
+        c.polygon([(i, 0), (i + 8, 0), (i + 8 - h, h), (i - h, h)], (255, 255, 255, 10))
+    metal = (200, 176, 110)
+    c.ring(w / 2, h / 2 - 14, 20, 28, metal)
+    c.round_rect(w / 2 - 40, h / 2 - 10, w / 2 + 40, h / 2 + 50, 8, metal)
+    c.circle(w / 2, h / 2 + 16, 8, (20, 18, 40))
+    return c
+
+
+def slot_frame(w=440, h=260):
+    c = Canvas(w, h)
+    c.round_rect(0, 0, w, h, 14, (232, 200, 114, 230))
+    c.round_rect(5, 5, w - 5, h - 5, 10, (14, 12, 32, 235))
+    return c
+
+
+def marker_sheet(frames=4, size=40):
+    """A small down-pointing triangle that bobs, one frame per column."""
+    c = Canvas(size * frames, size)
+    for i in range(frames):
+        dy = [0, 3, 5, 3][i % 4]
+        x = i * size
+        c.polygon([(x + 8, 10 + dy), (x + 32, 10 + dy), (x + 20, 28 + dy)], (232, 200, 114))
+    return c
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "content", "demo", "Assets", "AssetBundleResources")
@@ -456,7 +515,13 @@ def main():
         ("img/menu.png", panel(600, 740, 118), True),
         ("img/button.png", button(), True),
         ("sheet/lantern.png", lantern_sheet(), True),
+        ("sheet/marker.png", marker_sheet(), True),
+        ("img/slot.png", slot_frame(), True),
+        ("img/cg-locked.png", locked(), False),
+        ("img/dim.png", Canvas(16, 16, (0, 0, 0, 150)), True),
     ]
+    cg = cg_lantern()
+    pictures += [("img/cg-1.png", cg, False), ("img/cg-1-thumb.png", scaled_down(cg, 5), False)]
     for name, canvas, alpha in pictures:
         path = os.path.join(out, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)

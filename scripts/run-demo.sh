@@ -2,9 +2,9 @@
 # Sets everything up, builds, and plays the demo story (content/android.ab) in the stand-alone player:
 # in a window when a display is available, otherwise headless for a fixed time.
 #   scripts/run-demo.sh [extra player options]
-#   scripts/run-demo.sh --store [extra options]   the store front against the local platform double
-#                                                 (any e-mail and password sign in; the catalogue holds
-#                                                 the demo story)
+#   scripts/run-demo.sh --store [extra options]   the store front against the local sample store
+#                                                 (any e-mail with a password of 6 or more characters
+#                                                 signs in; see the README)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 store=0
@@ -19,16 +19,11 @@ if [ "$store" = 1 ]; then
   program="$BUILD_DIR/korvanta"
   data="$BUILD_DIR/store-data"
   dev="$BUILD_DIR/store-dev"
-  rm -rf "$dev" && mkdir -p "$dev/static/static/json" "$dev/static/games/1"
+  rm -rf "$dev" && mkdir -p "$dev/static"
   port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
   base="http://127.0.0.1:$port"
-  sed "s#BASE#$base#g" tests/platform/catalogue/demo.json > "$dev/catalogue.json"
-  cp content/demo/Assets/AssetBundleResources/img/bg-title.png "$dev/static/static/cover.png"
-  cp "$BUILD_DIR/content/android.ab" "$dev/static/games/1/official.ab"
-  cp "$BUILD_DIR/content/android.ab" "$dev/static/games/1/trial.ab"
-  unzip -p "$BUILD_DIR/content/android.ab" Assets/AssetBundleResources/game.json > "$dev/static/game.json"
-  echo '[{"name":"Taiwan","nativeName":"臺灣","alpha2Code":"TW"},{"name":"Japan","nativeName":"日本","alpha2Code":"JP"}]' \
-    > "$dev/static/static/json/restcountries.v2.all.json"
+  # The sample store: its bundles zipped from the story folders, served by the stateful double.
+  python3 tests/platform/sample/make_static.py "$dev/static" "$BUILD_DIR/content"
   cp -r "$BUILD_DIR/content" "$dev/content"
   python3 - "$dev/content/settings.json" "$base" <<'PY'
 import json, sys
@@ -39,7 +34,8 @@ s["MobileRequest"] = {"developmentGraphqlUrl": base + "/graphql", "developmentWe
                       "productionWebDomain": "127.0.0.1", "contentNetworkUrl": base}
 json.dump(s, open(path, "w"), indent=2)
 PY
-  node tests/platform/server.js --port "$port" --static "$dev/static" --fixture "$dev/catalogue.json" \
+  node tests/platform/server.js --port "$port" --static "$dev/static" --store tests/platform/sample/catalogue.json \
+    --store-state "$BUILD_DIR/store-state.json" \
     > "$dev/double.log" 2>&1 &
   double_pid=$!
   trap 'kill $double_pid 2> /dev/null' EXIT
@@ -51,7 +47,10 @@ fi
 step=(--fixed-step 33)
 [ "$store" = 1 ] && step=()
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  "$program" "${args[@]}" "$@"
+  # The demo in a window keeps its saves and settings in the build tree, as the headless run does.
+  window=()
+  [ "$store" = 1 ] || window=(--data-dir "$data")
+  "$program" "${args[@]}" "${window[@]}" "$@"
 else
   echo "run-demo: no display, running headless for 20 s (log in $BUILD_DIR/demo.log)"
   "$program" "${args[@]}" --headless "${step[@]}" --seconds 20 --data-dir "$data" \

@@ -14,6 +14,7 @@ struct GuiEvent {
     int button = 0;                   // mouse events
     Vector2 mousePosition;            // screen pixels, top-left origin
     Vector2 delta;                    // drag movement or scroll amount
+    bool shift = false, control = false, alt = false;  // modifier keys held when the event came
 };
 
 // The event the GUI pass is delivering (Layout outside the pass); drawing calls act on Repaint.

@@ -26,6 +26,20 @@ struct InputState {
     std::vector<GuiEvent> events;
 };
 
+struct Clipboard {
+    std::string text;
+    std::function<std::optional<std::string>()> get;
+    std::function<bool(const std::string&)> set;
+};
+
+Clipboard& C() {
+    static Clipboard c;
+    return c;
+}
+
+// The backend belongs to the event layer that installed it (it removes it when it stops).
+void ResetClipboard() { C().text.clear(); }
+
 InputState& S() {
     static InputState s;
     return s;
@@ -65,6 +79,9 @@ std::vector<char32_t> Decode(const std::string& s) {
 }
 
 const ResetEntry kReset{"Input", ResetRank::kServices, &Input::Reset};
+const ResetEntry kResetClipboard{"Clipboard", ResetRank::kServices, &ResetClipboard};
+
+bool Held(const std::set<KeyCode>& held, KeyCode a, KeyCode b) { return held.count(a) || held.count(b); }
 
 }  // namespace
 
@@ -130,6 +147,9 @@ void Input::BeginFrame() {
     for (auto& r : queue) {
         GuiEvent e;
         e.mousePosition = TopLeft(s.mouse);
+        e.shift = Held(s.held, KeyCode::LeftShift, KeyCode::RightShift);
+        e.control = Held(s.held, KeyCode::LeftControl, KeyCode::RightControl);
+        e.alt = Held(s.held, KeyCode::LeftAlt, KeyCode::RightAlt);
         switch (r.kind) {
         case Raw::Key:
             if (r.key == KeyCode::None) break;
@@ -186,6 +206,26 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() { S() = InputState{}; }
+
+std::string Input::ClipboardText() {
+    auto& c = C();
+    if (c.get)
+        if (auto text = c.get()) return *text;
+    return c.text;
+}
+
+void Input::SetClipboardText(const std::string& utf8) {
+    auto& c = C();
+    c.text = utf8;
+    if (c.set) c.set(utf8);
+}
+
+void Input::SetClipboardBackend(std::function<std::optional<std::string>()> get,
+                                std::function<bool(const std::string&)> set) {
+    auto& c = C();
+    c.get = std::move(get);
+    c.set = std::move(set);
+}
 
 namespace {
 const GuiEvent* gCurrentGuiEvent = nullptr;

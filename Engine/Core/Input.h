@@ -1,6 +1,8 @@
 #pragma once
 // Keyboard and mouse state polled per frame. Platform events and the --script runner queue raw events;
 // the main loop applies them at the start of each frame, so "down" and "up" hold for exactly one frame.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,14 @@ public:
     static void QueueMouseMove(Vector2 position);
     static void QueueScroll(Vector2 delta);
     static void QueueText(const std::string& utf8);
+
+    // The clipboard's text. Without a platform clipboard (headless, tests) it is kept in memory.
+    static std::string ClipboardText();
+    static void SetClipboardText(const std::string& utf8);
+    // The platform's clipboard (the window's event layer installs it; empty functions remove it). A
+    // backend that can't serve (no window yet) returns none or false, and the memory copy serves.
+    static void SetClipboardBackend(std::function<std::optional<std::string>()> get,
+                                    std::function<bool(const std::string&)> set);
 
     // The main loop: drop last frame's down/up marks and apply the queued events.
     static void BeginFrame();

@@ -94,6 +94,8 @@ int LevelForScale(double texelsPerPixel, int levels) {
 
 TextureLevels::TextureLevels(const std::uint8_t* rgba, int width, int height)
     : count_(LevelCount(width, height)) {
+    // Draw commands keep references to levels: later levels must not move the earlier ones.
+    levels_.reserve(static_cast<std::size_t>(count_));
     levels_.push_back(Premultiplied(rgba, width, height));
 }
 

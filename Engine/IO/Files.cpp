@@ -36,6 +36,10 @@ Paths& GetPaths() {
     return *paths;
 }
 
+// Files the app writes are its user's alone.
+constexpr mode_t kFileMode = 0600;
+constexpr mode_t kFolderMode = 0700;
+
 std::atomic<bool> failBeforeRename{false};
 std::atomic<unsigned> tempCounter{0};
 
@@ -63,12 +67,19 @@ bool IsLiveTemp(const std::string& temp) {
     return live.names.count(temp) > 0;
 }
 
-// The writer's process id of a temporary file of `name` (".NAME.tmp-PID-COUNTER"); 0 when the
-// file name is not of that form.
+// The writer's process id of a temporary file (".NAME.tmp-PID-COUNTER") of `name`, or of any name
+// when `name` is empty; 0 when the file name is not of that form.
 pid_t TempWriter(const std::string& fileName, const std::string& name) {
-    const std::string prefix = "." + name + ".tmp-";
-    if (fileName.size() <= prefix.size() || fileName.compare(0, prefix.size(), prefix) != 0) return 0;
-    const std::string rest = fileName.substr(prefix.size());
+    std::string rest;
+    if (!name.empty()) {
+        const std::string prefix = "." + name + ".tmp-";
+        if (fileName.size() <= prefix.size() || fileName.compare(0, prefix.size(), prefix) != 0) return 0;
+        rest = fileName.substr(prefix.size());
+    } else {
+        const auto mark = fileName.rfind(".tmp-");
+        if (fileName.empty() || fileName[0] != '.' || mark == std::string::npos || mark < 2) return 0;
+        rest = fileName.substr(mark + 5);
+    }
     const auto dash = rest.find('-');
     auto digits = [](const std::string& t) {
         return !t.empty() && t.size() <= 10 && t.find_first_not_of("0123456789") == std::string::npos;
@@ -138,14 +149,18 @@ int OpenTemp(const std::string& path, mode_t mode, std::string& temp) {
     const std::string name = std::filesystem::path(path).filename().string();
     temp = Combine(dir, fmt::format(".{0}.tmp-{1}-{2}", name, ::getpid(), tempCounter++));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0) LogError("write", path, errno);
-    else TrackTemp(temp, true);
+    if (fd < 0) {
+        LogError("write", path, errno);
+        return -1;
+    }
+    ::fchmod(fd, mode);  // the umask narrows the mode at creation; the file gets exactly `mode`
+    TrackTemp(temp, true);
     return fd;
 }
 
 // Syncs and closes the temporary file and renames it into place; on an earlier error `err`, or on
-// one here, removes it instead.
-bool FinishTemp(int fd, const std::string& temp, const std::string& path, int err) {
+// one here, removes it instead. 0, or the error number.
+int FinishTemp(int fd, const std::string& temp, const std::string& path, int err) {
     if (!err && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && !err) err = errno;
     if (!err && failBeforeRename.exchange(false)) err = EIO;
@@ -154,10 +169,10 @@ bool FinishTemp(int fd, const std::string& temp, const std::string& path, int er
     TrackTemp(temp, false);
     if (err) {
         LogError("write", path, err);
-        return false;
+        return err;
     }
     SyncFolder(ParentOf(path));
-    return true;
+    return 0;
 }
 
 // Writes a temporary file beside `path` through `fill`, syncs it and renames it into place.
@@ -168,7 +183,7 @@ bool AtomicWrite(const std::string& path, mode_t mode, Fill&& fill) {
     if (fd < 0) return false;
     int err = 0;
     if (!fill(fd)) err = errno ? errno : EIO;
-    return FinishTemp(fd, temp, path, err);
+    return FinishTemp(fd, temp, path, err) == 0;
 }
 
 bool WriteWithMode(const std::string& path, const void* data, std::size_t size, mode_t mode) {
@@ -202,7 +217,8 @@ const std::string& DataPath() {
     }
     if (!p.dataCreated) {
         std::error_code ec;
-        std::filesystem::create_directories(p.data, ec);
+        const bool made = std::filesystem::create_directories(p.data, ec);
+        if (made) ::chmod(p.data.c_str(), kFolderMode);  // a folder found in place keeps its mode
         p.dataCreated = std::filesystem::is_directory(p.data, ec);
     }
     return p.data;
@@ -248,7 +264,7 @@ bool CreateDirectory(const std::string& path) {
 
 bool CreatePrivateDirectory(const std::string& path) {
     if (!CreateDirectory(path)) return false;
-    return ::chmod(path.c_str(), 0700) == 0;
+    return ::chmod(path.c_str(), kFolderMode) == 0;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
@@ -289,19 +305,19 @@ std::optional<std::string> ReadText(const std::string& path) {
 }
 
 bool WriteText(const std::string& path, const std::string& text) {
-    return WriteWithMode(path, text.data(), text.size(), 0666);
+    return WriteWithMode(path, text.data(), text.size(), kFileMode);
 }
 
 bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    return WriteWithMode(path, bytes.data(), bytes.size(), 0666);
+    return WriteWithMode(path, bytes.data(), bytes.size(), kFileMode);
 }
 
 bool WriteBytes(const std::string& path, const void* data, std::size_t size) {
-    return WriteWithMode(path, data, size, 0666);
+    return WriteWithMode(path, data, size, kFileMode);
 }
 
 bool WritePrivateBytes(const std::string& path, const void* data, std::size_t size) {
-    return WriteWithMode(path, data, size, 0600);
+    return WriteWithMode(path, data, size, kFileMode);
 }
 
 bool Delete(const std::string& path) {
@@ -317,7 +333,7 @@ bool Copy(const std::string& from, const std::string& to) {
         return false;
     }
     bool readFailed = false;
-    bool ok = AtomicWrite(to, 0666, [&](int out) {
+    bool ok = AtomicWrite(to, kFileMode, [&](int out) {
         std::uint8_t buf[65536];
         for (;;) {
             ssize_t n = ::read(in, buf, sizeof buf);
@@ -343,10 +359,10 @@ std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::st
         std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
 }
 
-int RemoveStaleTemps(const std::string& path) {
-    const std::filesystem::path target(path);
-    const std::string name = target.filename().string();
-    const std::string dir = ParentOf(path);
+namespace {
+
+// Removes the temporary files in `dir` of `name` (of any name when empty) whose writer is gone.
+int RemoveStale(const std::string& dir, const std::string& name) {
     const pid_t self = ::getpid();
     std::error_code ec;
     std::vector<std::string> stale;
@@ -366,11 +382,21 @@ int RemoveStaleTemps(const std::string& path) {
     return removed;
 }
 
+}  // namespace
+
+int RemoveStaleTemps(const std::string& path) {
+    return RemoveStale(ParentOf(path), std::filesystem::path(path).filename().string());
+}
+
+int RemoveStaleTempsIn(const std::string& folder) { return RemoveStale(folder, ""); }
+
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
 
 bool AtomicFileWriter::Open(const std::string& path, unsigned mode) {
     Discard();
+    lastError_ = 0;
     fd_ = OpenTemp(path, static_cast<mode_t>(mode), temp_);
+    if (fd_ < 0) lastError_ = errno ? errno : EIO;
     path_ = fd_ < 0 ? std::string() : path;
     return fd_ >= 0;
 }
@@ -379,6 +405,7 @@ bool AtomicFileWriter::Write(const void* data, std::size_t size) {
     if (fd_ < 0) return false;
     if (WriteAll(fd_, static_cast<const std::uint8_t*>(data), size)) return true;
     int err = errno ? errno : EIO;
+    lastError_ = err;
     LogError("write", path_, err);
     ::close(std::exchange(fd_, -1));
     ::unlink(temp_.c_str());
@@ -388,7 +415,8 @@ bool AtomicFileWriter::Write(const void* data, std::size_t size) {
 
 bool AtomicFileWriter::Commit() {
     if (fd_ < 0) return false;
-    return FinishTemp(std::exchange(fd_, -1), temp_, path_, 0);
+    lastError_ = FinishTemp(std::exchange(fd_, -1), temp_, path_, 0);
+    return lastError_ == 0;
 }
 
 void AtomicFileWriter::Discard() {

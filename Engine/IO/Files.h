@@ -1,7 +1,8 @@
 #pragma once
 // The app's file system: the persistent data folder, the read-only content folder, and whole-file
 // reads and writes. Every write is atomic: a temporary file in the same folder, flushed and synced,
-// then renamed into place, so a crash never leaves a torn file.
+// then renamed into place, so a crash never leaves a torn file. Written files are readable and
+// writable by their owner only (0600), and a data folder the app creates is 0700, whatever the umask.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -36,7 +37,7 @@ std::string BytesToText(const std::vector<std::uint8_t>& bytes);
 bool WriteText(const std::string& path, const std::string& text);
 bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 bool WriteBytes(const std::string& path, const void* data, std::size_t size);
-// The same for secrets: the file is created readable and writable by its owner only (0600).
+// The same for secrets (every write is 0600; kept for the callers that say so).
 bool WritePrivateBytes(const std::string& path, const void* data, std::size_t size);
 // A folder only its owner may enter (0700), with its parents; an existing one is narrowed to 0700.
 bool CreatePrivateDirectory(const std::string& path);
@@ -49,6 +50,8 @@ bool Copy(const std::string& from, const std::string& to);  // atomic at the des
 // runs, as a kill mid-write leaves them; returns how many. Writes in progress, here or in another
 // running process, keep theirs.
 int RemoveStaleTemps(const std::string& path);
+// The same for every file of the folder.
+int RemoveStaleTempsIn(const std::string& folder);
 // Last write time; none when the file is missing.
 std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::string& path);
 
@@ -62,16 +65,19 @@ public:
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    bool Open(const std::string& path, unsigned mode = 0666);  // a missing parent folder is created
+    bool Open(const std::string& path, unsigned mode = 0600);  // a missing parent folder is created
     bool IsOpen() const { return fd_ >= 0; }
     bool Write(const void* data, std::size_t size);
     bool Commit();
     void Discard();
+    // The error number of the last failed Open, Write or Commit; 0 when none failed.
+    int LastError() const { return lastError_; }
 
 private:
     std::string path_;
     std::string temp_;
     int fd_ = -1;
+    int lastError_ = 0;
 };
 
 namespace Testing {

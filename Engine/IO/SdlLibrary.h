@@ -18,7 +18,7 @@ namespace Engine::Sdl {
     X(SDL_RenderPresent) X(SDL_RenderReadPixels) X(SDL_RenderSetClipRect) X(SDL_RenderSetLogicalSize)        \
     X(SDL_SetRenderDrawBlendMode) X(SDL_SetRenderDrawColor) X(SDL_SetRenderTarget)                           \
     X(SDL_SetTextureBlendMode) X(SDL_SetTextureScaleMode) X(SDL_SetWindowFullscreen) X(SDL_SetWindowSize)    \
-    X(SDL_UpdateTexture)
+    X(SDL_UpdateTexture) X(SDL_GetClipboardText) X(SDL_SetClipboardText) X(SDL_free) X(SDL_WasInit)
 
 struct Api {
 #define KORV_SDL_FIELD(name) decltype(&::name) name = nullptr;

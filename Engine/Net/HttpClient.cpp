@@ -1,6 +1,7 @@
 #include "Engine/Net/HttpClient.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "Engine/Core/Application.h"
@@ -52,7 +53,7 @@ void HttpClient::Poll() {
     if (c.active.empty()) return;
     if (Application::InternetReachability() == NetworkReachability::NotReachable) {
         for (auto& r : c.active)
-            if (!r->IsDone()) r->FailNow(HttpResult::ConnectionError, "Network is not reachable");
+            if (!r->IsDone()) r->FailNow(HttpResult::ConnectionError, "Network is not reachable", HttpFailure::Offline);
     }
 
     if (c.multi) {
@@ -67,6 +68,8 @@ void HttpClient::Poll() {
             if (r) r->Finish(msg->data.result);
         }
     }
+    const auto now = std::chrono::steady_clock::now();
+    for (auto& r : c.active) r->CheckStall(now);
 
     // Completions may send new requests: take the finished ones out first.
     std::vector<std::shared_ptr<HttpRequest>> done;

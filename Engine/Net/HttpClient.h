@@ -1,7 +1,7 @@
 #pragma once
-// Drives every running HttpRequest on one libcurl multi handle, on the main thread. The first
-// request that starts adds a poll to the frame's platform-events phase, and the poll removes itself
-// when nothing runs any more; tests may call Poll directly instead of running frames.
+// Drives every running HttpRequest on one libcurl multi handle, on the main thread, and applies
+// their stall rules. The first request that starts adds a poll to the frame's platform-events
+// phase, and the poll removes itself when nothing runs any more; tests may call Poll directly instead of running frames.
 #include <cstddef>
 #include <memory>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,6 +15,7 @@
 #include "Engine/IO/Files.h"
 #include "Engine/Net/CurlLibrary.h"
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Net/UrlRule.h"
 
 namespace Engine::Net {
 namespace {
@@ -69,7 +71,42 @@ std::string NoProxyList() {
     return list;
 }
 
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr const char* kRuleText = "only https, or plain http to a loopback host";
+
+double Seconds(SteadyClock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// A member of the "Http" section when it is a non-negative number.
+void ReadSetting(const Json& section, const char* key, double& into) {
+    auto it = section.find(key);
+    if (it != section.end() && it->is_number() && it->get<double>() >= 0) into = it->get<double>();
+}
+
+HttpFailure FileFailure(int err) {
+    return err == ENOSPC || err == EDQUOT ? HttpFailure::DiskFull : HttpFailure::FileWrite;
+}
+
+HttpFailure FailureOf(CURLcode code, std::uint64_t received) {
+    switch (code) {
+        case CURLE_OPERATION_TIMEDOUT: return HttpFailure::TimedOut;
+        case CURLE_PARTIAL_FILE: return HttpFailure::CutOff;
+        case CURLE_RECV_ERROR: return received > 0 ? HttpFailure::CutOff : HttpFailure::Connect;
+        default: return HttpFailure::Connect;
+    }
+}
+
 }  // namespace
+
+StallRule StallRule::FromSettings(const Json& settings) {
+    StallRule rule;
+    auto section = settings.is_object() ? settings.find("Http") : settings.end();
+    if (!settings.is_object() || section == settings.end() || !section->is_object()) return rule;
+    ReadSetting(*section, "stallSeconds", rule.stallSeconds);
+    ReadSetting(*section, "lowSpeedBytesPerSecond", rule.lowSpeedBytesPerSecond);
+    ReadSetting(*section, "lowSpeedSeconds", rule.lowSpeedSeconds);
+    return rule;
+}
 
 bool HeaderNameLess::operator()(std::string_view a, std::string_view b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -153,17 +190,56 @@ std::optional<std::string> HttpRequest::GetResponseHeader(std::string_view name)
 }
 
 float HttpRequest::DownloadProgress() const {
-    if (IsDone()) return 1.0f;
+    if (result_ == HttpResult::Success) return 1.0f;
     if (expected_ <= 0) return 0.0f;
-    float p = static_cast<float>(static_cast<double>(received_) / static_cast<double>(expected_));
-    return std::min(p, std::nextafter(1.0f, 0.0f));
+    const double share = std::floor(static_cast<double>(received_) * 1000.0 / static_cast<double>(expected_)) / 1000.0;
+    return static_cast<float>(std::min(share, 0.999));
 }
 
-void HttpRequest::FailNow(HttpResult result, std::string error) {
+void HttpRequest::FailNow(HttpResult result, std::string error, HttpFailure failure) {
     transfer_.reset();  // stops the transfer and drops a partial download
     body_.clear();
     result_ = result;
     error_ = std::move(error);
+    failure_ = failure;
+}
+
+void HttpRequest::CheckStall(SteadyClock::time_point now) {
+    if (!stall_ || IsDone() || !transfer_) return;
+    const StallRule& rule = *stall_;
+    if (rule.stallSeconds > 0 && Seconds(now - lastByte_) >= rule.stallSeconds)
+        return FailNow(HttpResult::ConnectionError,
+                       fmt::format("Transfer stalled: no data for {0} s", rule.stallSeconds), HttpFailure::Stalled);
+    if (rule.lowSpeedBytesPerSecond <= 0 || rule.lowSpeedSeconds <= 0) return;
+    if (Seconds(now - windowStart_) < rule.lowSpeedSeconds) return;
+    if (static_cast<double>(wireBytes_ - windowBytes_) < rule.lowSpeedBytesPerSecond * rule.lowSpeedSeconds)
+        return FailNow(HttpResult::ConnectionError,
+                       fmt::format("Transfer too slow: under {0} bytes/s for {1} s", rule.lowSpeedBytesPerSecond,
+                                   rule.lowSpeedSeconds),
+                       HttpFailure::Stalled);
+    windowStart_ = now;
+    windowBytes_ = wireBytes_;
+}
+
+// A redirect's target, from the Location of a 3xx response of the current address, under the
+// transport rule. Checked before curl follows it, so a refused target is never contacted.
+bool HttpRequest::RedirectAllowed(std::string_view location) {
+    const Curl::Api& curl = Curl::Functions();
+    char* current = nullptr;
+    curl.curl_easy_getinfo(transfer_->easy, CURLINFO_EFFECTIVE_URL, &current);
+    bool allowed = false;
+    if (CURLU* u = curl.curl_url()) {
+        char* target = nullptr;
+        const std::string ref(location);
+        if (current && curl.curl_url_set(u, CURLUPART_URL, current, 0) == CURLUE_OK &&
+            curl.curl_url_set(u, CURLUPART_URL, ref.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
+            curl.curl_url_get(u, CURLUPART_URL, &target, 0) == CURLUE_OK && target)
+            allowed = MayRedirect(url_, target);
+        curl.curl_free(target);
+        curl.curl_url_cleanup(u);
+    }
+    if (!allowed) redirectRefused_ = true;
+    return allowed;
 }
 
 void HttpRequest::Start() {
@@ -172,17 +248,20 @@ void HttpRequest::Start() {
     if (!api) return FailNow(HttpResult::ConnectionError, missing);
     const Curl::Api& curl = *api;
     if (auto problem = CheckUrl(url_)) return FailNow(HttpResult::ConnectionError, *problem);
+    if (secureOnly_ && !IsSecureOrLoopback(url_))
+        return FailNow(HttpResult::ConnectionError, fmt::format("Address refused: {0}", kRuleText),
+                       HttpFailure::NotAllowed);
     for (const auto& [name, value] : requestHeaders_) {
         if (!IsHeaderName(name) || !IsHeaderValue(value))
             return FailNow(HttpResult::ConnectionError, "Invalid request header \"" + name + "\"");
     }
     if (Application::InternetReachability() == NetworkReachability::NotReachable)
-        return FailNow(HttpResult::ConnectionError, "Network is not reachable");
+        return FailNow(HttpResult::ConnectionError, "Network is not reachable", HttpFailure::Offline);
 
     transfer_ = std::make_unique<Transfer>();
     Transfer& t = *transfer_;
     if (!filePath_.empty() && !t.file.Open(filePath_))
-        return FailNow(HttpResult::DataProcessingError, "Cannot write the file " + filePath_);
+        return FailNow(HttpResult::DataProcessingError, "Cannot write the file " + filePath_, FileFailure(t.file.LastError()));
     t.easy = curl.curl_easy_init();
     if (!t.easy) return FailNow(HttpResult::ConnectionError, "Out of memory");
     CURL* e = t.easy;
@@ -201,6 +280,9 @@ void HttpRequest::Start() {
     if (timeoutSeconds_ > 0)
         curl.curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(timeoutSeconds_ * 1000.0)));
     if (maxBody_ > 0) curl.curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody_));
+    if (stall_ && stall_->stallSeconds > 0)
+        curl.curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::ceil(stall_->stallSeconds * 1000.0)));
+    lastByte_ = windowStart_ = SteadyClock::now();
 
     if (method_ == HttpMethod::Post) {
         curl.curl_easy_setopt(e, CURLOPT_POST, 1L);
@@ -224,8 +306,7 @@ void HttpRequest::Start() {
     });
     curl.curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
     curl.curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, +[](char* p, size_t, size_t n, void* self) -> size_t {
-        static_cast<HttpRequest*>(self)->AddHeaderLine(std::string_view(p, n));
-        return n;
+        return static_cast<HttpRequest*>(self)->AddHeaderLine(std::string_view(p, n)) ? n : 0;
     });
     curl.curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
     curl.curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
@@ -240,6 +321,8 @@ void HttpRequest::Start() {
 }
 
 bool HttpRequest::AddBody(const char* data, std::size_t size) {
+    lastByte_ = SteadyClock::now();
+    wireBytes_ += size;
     if (maxBody_ > 0 && received_ + size > maxBody_) {
         overLimit_ = true;
         return false;
@@ -256,9 +339,11 @@ bool HttpRequest::AddBody(const char* data, std::size_t size) {
     return true;
 }
 
-void HttpRequest::AddHeaderLine(std::string_view line) {
+bool HttpRequest::AddHeaderLine(std::string_view line) {
+    lastByte_ = SteadyClock::now();
+    wireBytes_ += line.size();
     line = Ascii::Trim(line, kHeaderSpace);
-    if (line.empty()) return;
+    if (line.empty()) return true;
     if (line.size() >= 5 && line.substr(0, 5) == "HTTP/") {
         // A new response (redirect, 100 Continue): only the last one's headers count.
         statusLine_ = std::string(line);
@@ -266,14 +351,20 @@ void HttpRequest::AddHeaderLine(std::string_view line) {
         body_.clear();
         received_ = 0;
         expected_ = -1;
-        return;
+        return true;
     }
     auto colon = line.find(':');
-    if (colon == std::string_view::npos) return;
+    if (colon == std::string_view::npos) return true;
     std::string name(Ascii::Trim(line.substr(0, colon), kHeaderSpace));
     std::string value(Ascii::Trim(line.substr(colon + 1), kHeaderSpace));
+    // "HTTP/1.1 302 Found": a redirect curl is about to follow.
+    const bool redirect = statusLine_.size() > 9 && statusLine_.find(" 3") == statusLine_.find(' ');
+    if (secureOnly_ && followRedirects_ && redirect && Ascii::EqualsIgnoringCase(name, "Location") &&
+        !RedirectAllowed(value))
+        return false;
     auto [it, inserted] = responseHeaders_.try_emplace(name, value);
     if (!inserted) it->second += ", " + value;
+    return true;
 }
 
 void HttpRequest::Finish(int curlCode) {
@@ -285,21 +376,29 @@ void HttpRequest::Finish(int curlCode) {
     const auto code = static_cast<CURLcode>(curlCode);
 
     if (overLimit_ || code == CURLE_FILESIZE_EXCEEDED)
-        return FailNow(HttpResult::ConnectionError, fmt::format("Response body exceeds the limit of {0} bytes", maxBody_));
-    if (writeFailed_) return FailNow(HttpResult::DataProcessingError, "Cannot write the file " + filePath_);
-    if (code != CURLE_OK) return FailNow(HttpResult::ConnectionError, curl.curl_easy_strerror(code));
+        return FailNow(HttpResult::ConnectionError, fmt::format("Response body exceeds the limit of {0} bytes", maxBody_),
+                       HttpFailure::TooLarge);
+    if (writeFailed_)
+        return FailNow(HttpResult::DataProcessingError, "Cannot write the file " + filePath_,
+                       FileFailure(transfer_->file.LastError()));
+    if (redirectRefused_)
+        return FailNow(HttpResult::ConnectionError,
+                       fmt::format("Redirect refused: {0}, never from https to http", kRuleText), HttpFailure::NotAllowed);
+    if (code != CURLE_OK) return FailNow(HttpResult::ConnectionError, curl.curl_easy_strerror(code), FailureOf(code, received_));
     if (status >= 400) {
         std::string line = statusLine_.empty() ? fmt::format("HTTP {0}", status) : statusLine_;
         if (filePath_.empty()) {
             transfer_.reset();
             result_ = HttpResult::ProtocolError;
             error_ = std::move(line);
+            failure_ = HttpFailure::Status;
             return;
         }
-        return FailNow(HttpResult::ProtocolError, std::move(line));  // an error page is no download
+        return FailNow(HttpResult::ProtocolError, std::move(line), HttpFailure::Status);  // an error page is no download
     }
     if (!filePath_.empty() && !transfer_->file.Commit())
-        return FailNow(HttpResult::DataProcessingError, "Cannot write the file " + filePath_);
+        return FailNow(HttpResult::DataProcessingError, "Cannot write the file " + filePath_,
+                       FileFailure(transfer_->file.LastError()));
     transfer_.reset();
     result_ = HttpResult::Success;
 }

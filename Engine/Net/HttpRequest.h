@@ -6,6 +6,12 @@
 // a malformed URL or header, the network forced offline) is done at once with a connection error, and
 // a download whose file cannot be created with a data-processing error; its completion is still
 // delivered by the next poll, never inside Send.
+//
+// Two rules callers switch on for requests to the content network: the stall rule (no byte for a
+// while, or too few bytes a second for a while, ends the request, on top of a connect time-out),
+// checked by each poll against the steady clock; and the transport rule (UrlRule.h) for the address
+// and every redirect.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -16,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/Json.h"
 #include "Engine/Core/Task.h"
 
 namespace Engine::Net {
@@ -26,6 +33,31 @@ enum class HttpResult {
     ConnectionError,      // no complete response: refused, timed out, TLS failure, aborted, over the limit
     ProtocolError,        // a response with a status of 400 or more
     DataProcessingError,  // the response arrived but could not be stored (download file)
+};
+
+// Why a request failed, for callers that tell their user.
+enum class HttpFailure {
+    None,
+    NotAllowed,  // the address or a redirect breaks the transport rule
+    Offline,     // the network is forced off
+    Connect,     // no connection, refused, TLS, malformed, aborted
+    TimedOut,    // the whole-request or connect time-out
+    Stalled,     // the stall rule
+    CutOff,      // the connection ended before the whole body
+    TooLarge,    // over the body limit
+    Status,      // a status of 400 or more
+    DiskFull,    // the download file: no space left
+    FileWrite,   // the download file could not be written otherwise
+};
+
+// Values of 0 switch a part off.
+struct StallRule {
+    double stallSeconds = 20;              // no byte at all for this long; also the connect time-out
+    double lowSpeedBytesPerSecond = 1024;  // fewer bytes a second than this ...
+    double lowSpeedSeconds = 30;           // ... over a window this long
+    // The "Http" section of a settings document; members that are missing or not non-negative
+    // numbers keep the defaults above.
+    static StallRule FromSettings(const Json& settings);
 };
 
 enum class HttpMethod { Get, Post };
@@ -63,6 +95,10 @@ public:
     // is the response.
     void SetFollowRedirects(bool follow) { followRedirects_ = follow; }
     void SetMaxBodyBytes(std::uint64_t bytes);
+    void SetStallRule(const StallRule& rule) { stall_ = rule; }
+    // Only https, or plain http to a loopback host, for the address and every redirect, and no
+    // redirect from https to http; a request that breaks it fails as NotAllowed.
+    void SetSecureOnly(bool secureOnly) { secureOnly_ = secureOnly; }
     // Runs on the main thread once the request is done (after the fields below are final).
     void OnComplete(std::function<void(HttpRequest&)> callback);
 
@@ -88,6 +124,7 @@ public:
     // Why the request failed ("" on success): a transport error text, or the status line
     // ("HTTP/1.1 404 Not Found") of a protocol error.
     const std::string& Error() const { return error_; }
+    HttpFailure Failure() const { return failure_; }
 
     // The body of an in-memory request (empty for downloads).
     const std::string& Text() const { return body_; }
@@ -97,8 +134,9 @@ public:
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
 
     std::uint64_t DownloadedBytes() const { return received_; }
-    // 0 to 1: the share of the announced length received so far, below 1 until done, 1 when done;
-    // 0 while the length is unknown.
+    // 0 to 1: the share of the announced length received, rounded down to a thousandth; 1 only
+    // once the request succeeded, so a failed one keeps the share it reached; 0 while the length
+    // is unknown.
     float DownloadProgress() const;
 
 private:
@@ -110,11 +148,14 @@ private:
     // Called by HttpClient.
     void Start();
     void Finish(int curlCode);
-    void FailNow(HttpResult result, std::string error);
+    void FailNow(HttpResult result, std::string error, HttpFailure failure = HttpFailure::Connect);
+    // Ends the request under the stall rule when it has waited too long for data.
+    void CheckStall(std::chrono::steady_clock::time_point now);
+    bool RedirectAllowed(std::string_view location);
     void DeliverCompletion();
 
     bool AddBody(const char* data, std::size_t size);
-    void AddHeaderLine(std::string_view line);
+    bool AddHeaderLine(std::string_view line);  // false ends the transfer
 
     HttpMethod method_;
     std::string url_;
@@ -125,6 +166,8 @@ private:
     double timeoutSeconds_ = 0;
     bool followRedirects_ = true;
     std::uint64_t maxBody_ = kDefaultMaxMemoryBody;
+    std::optional<StallRule> stall_;
+    bool secureOnly_ = false;
     std::vector<std::function<void(HttpRequest&)>> callbacks_;
 
     bool sent_ = false;
@@ -132,6 +175,7 @@ private:
     HttpResult result_ = HttpResult::InProgress;
     long responseCode_ = 0;
     std::string error_;
+    HttpFailure failure_ = HttpFailure::None;
     std::string statusLine_;
     std::string body_;
     HttpHeaders responseHeaders_;
@@ -139,6 +183,12 @@ private:
     std::int64_t expected_ = -1;
     bool overLimit_ = false;
     bool writeFailed_ = false;
+    bool redirectRefused_ = false;
+    // Stall rule: when a byte last came, and the low-speed window's start and byte count then.
+    std::chrono::steady_clock::time_point lastByte_;
+    std::chrono::steady_clock::time_point windowStart_;
+    std::uint64_t wireBytes_ = 0;
+    std::uint64_t windowBytes_ = 0;
     std::unique_ptr<Transfer> transfer_;
 };
 

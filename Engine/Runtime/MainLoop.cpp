@@ -14,6 +14,7 @@
 #include "Engine/Core/ResetRegistry.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
+#include "Engine/IO/DataFolderLock.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Runtime/AppEvents.h"
 #include "Engine/Runtime/SdlEvents.h"
@@ -152,6 +153,11 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& info) {
     if (!o.dataDir.empty()) Files::SetDataPath(o.dataDir);
     if (!Files::CreateDirectory(Files::DataPath())) {
         Console::Error(info.name + ": can't create the data folder " + Files::DataPath());
+        return 1;
+    }
+    auto folderLock = DataFolderLock::Acquire(Files::DataPath());  // one program per data folder
+    if (!folderLock) {
+        Console::Error(info.name + ": " + folderLock.Error());
         return 1;
     }
 

@@ -20,7 +20,7 @@ namespace {
 const std::set<std::string>& Actions() {
     static const std::set<std::string> actions = {"click", "down", "up", "move", "drag", "key", "keydown", "keyup",
                                                   "type", "pause", "resume", "lowmemory", "offline", "online",
-                                                  "quit", "dump", "screenshot"};
+                                                  "quit", "dump", "screenshot", "clipboard"};
     return actions;
 }
 
@@ -52,7 +52,8 @@ std::string Check(const ScriptCommand& c) {
         if (!KeyFromName(a["key"].get<std::string>())) return "unknown key '" + a["key"].get<std::string>() + "'";
         return {};
     }
-    if (c.action == "type") return IsString(a, "text") ? std::string() : "\"type\" needs a text \"text\"";
+    if (c.action == "type" || c.action == "clipboard")
+        return IsString(a, "text") ? std::string() : "\"" + c.action + "\" needs a text \"text\"";
     if (c.action == "dump" || c.action == "screenshot") {
         if (!IsString(a, "file") || a["file"].get<std::string>().empty())
             return "\"" + c.action + "\" needs a text \"file\"";
@@ -194,6 +195,8 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
                     Input::QueueKey(k, false);
                 }
         Input::QueueText(text);
+    } else if (d == "clipboard") {
+        Input::SetClipboardText(a["text"].get<std::string>());
     } else if (d == "pause" || d == "resume") {
         AppEvents::Pause(d == "pause");
     } else if (d == "lowmemory") {

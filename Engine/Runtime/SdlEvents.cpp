@@ -1,5 +1,8 @@
 #include "Engine/Runtime/SdlEvents.h"
 
+#include <optional>
+#include <string>
+
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Console.h"
 #include "Engine/Core/FrameHooks.h"
@@ -81,6 +84,22 @@ Vector2 Pointer(int x, int y) {
     return {p.x, static_cast<float>(Screen::Height()) - p.y};
 }
 
+// The desktop clipboard, once a window has brought up the video subsystem.
+std::optional<std::string> GetClipboard() {
+    const auto& f = Sdl::Functions();
+    if (!f.SDL_WasInit(SDL_INIT_VIDEO)) return std::nullopt;
+    char* text = f.SDL_GetClipboardText();
+    if (!text) return std::nullopt;
+    std::string out = text;
+    f.SDL_free(text);
+    return out;
+}
+
+bool SetClipboard(const std::string& text) {
+    const auto& f = Sdl::Functions();
+    return f.SDL_WasInit(SDL_INIT_VIDEO) && f.SDL_SetClipboardText(text.c_str()) == 0;
+}
+
 }  // namespace
 
 bool Start() {
@@ -91,6 +110,7 @@ bool Start() {
         return false;
     }
     gStarted = true;
+    Input::SetClipboardBackend(GetClipboard, SetClipboard);
     return true;
 }
 
@@ -129,6 +149,7 @@ void Pump() {
 
 void Stop() {
     if (!gStarted) return;
+    Input::SetClipboardBackend({}, {});
     Sdl::Functions().SDL_QuitSubSystem(SDL_INIT_EVENTS);
     gStarted = false;
 }

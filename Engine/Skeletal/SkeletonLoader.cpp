@@ -1,6 +1,13 @@
 #include "Engine/Skeletal/SkeletonLoader.h"
 
+#include <atomic>
 #include <cctype>
+#include <exception>
+#include <thread>
+
+#include "Engine/Core/MainQueue.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/TaskCompletionSource.h"
 
 #include "Engine/Skeletal/SkeletonBinary.h"
 #include "Engine/Skeletal/SkeletonJson.h"
@@ -42,6 +49,38 @@ std::shared_ptr<SkeletonData> SkeletonLoader::Load(const std::string& fileName, 
                                                    std::shared_ptr<const Atlas> atlas, float scale) {
     if (IsBinaryName(fileName)) return SkeletonBinary::Read(bytes, fileName, std::move(atlas), scale);
     return SkeletonJson::Read(std::string(bytes.begin(), bytes.end()), fileName, std::move(atlas), scale);
+}
+
+namespace {
+std::atomic<int> running{0};
+}  // namespace
+
+int SkeletonLoader::RunningLoads() { return running.load(); }
+
+Task<std::shared_ptr<SkeletonData>> SkeletonLoader::LoadAsync(std::string fileName, std::vector<std::uint8_t> bytes,
+                                                              std::shared_ptr<const Atlas> atlas, float scale) {
+    TaskCompletionSource<std::shared_ptr<SkeletonData>> done;
+    ++running;
+    std::thread worker([done, fileName = std::move(fileName), bytes = std::move(bytes), atlas = std::move(atlas), scale]() mutable {
+        std::shared_ptr<SkeletonData> data;
+        std::exception_ptr error;
+        try {
+            data = Load(fileName, bytes, atlas, scale);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        // The atlas and its pages are let go on the main thread, where their textures live.
+        Post([done, data = std::move(data), error, atlas = std::move(atlas)]() mutable {
+            if (error) done.SetException(error);
+            else done.SetResult(std::move(data));
+        });
+        // Counted down here, so a queue cleared before the arrival ran leaves no load counted.
+        --running;
+    });
+    // On the virtual clock the data arrives at the same frame every run: the frame waits for it.
+    if (Time::IsFixedStep()) worker.join();
+    else worker.detach();
+    co_return co_await done.GetTask();
 }
 
 std::shared_ptr<SkeletonData> SkeletonLoader::Load(const std::string& atlasName, const std::string& atlasText,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Task.h"
 #include "Engine/Skeletal/Atlas.h"
 #include "Engine/Skeletal/SkeletonData.h"
 
@@ -32,6 +33,14 @@ public:
     // `scale` multiplies every length (the player reads with 0.01).
     static std::shared_ptr<SkeletonData> Load(const std::string& fileName, const std::vector<std::uint8_t>& bytes,
                                               std::shared_ptr<const Atlas> atlas, float scale = 1);
+    // Load on a worker thread: the task completes on the main thread, in the queue phase, with the
+    // data or the loader's error. The atlas is only read meanwhile. On the real clock the caller's
+    // frame goes on at once; on a fixed step (deterministic runs) it waits for the worker, so the data
+    // arrives at the same frame every run. Loads whose worker still runs are counted (tests wait for
+    // them, then run the main queue once more).
+    static Task<std::shared_ptr<SkeletonData>> LoadAsync(std::string fileName, std::vector<std::uint8_t> bytes,
+                                                         std::shared_ptr<const Atlas> atlas, float scale = 1);
+    static int RunningLoads();
     // The atlas first, then the skeleton over it.
     static std::shared_ptr<SkeletonData> Load(const std::string& atlasName, const std::string& atlasText,
                                               const std::vector<AtlasPageImage>& pages, const std::string& fileName,

@@ -328,6 +328,8 @@ void UISystem::RegisterComponents() {
         ReadSelectable(c, j, ctx);
         if (auto* l = FindComponent<Label>(j, "textComponent", ctx)) c.textComponent = l;
         if (auto* g = FindComponent<Graphic>(j, "placeholder", ctx)) c.placeholder = g;
+        if (auto* b = FindComponent<Button>(j, "submitButton", ctx)) c.submitButton = b;
+        if (auto* l = FindComponent<Label>(j, "errorLabel", ctx)) c.errorLabel = l;
         GetEnum(j, "contentType", c.contentType,
                 {{"Standard", InputField::ContentType::Standard}, {"Password", InputField::ContentType::Password}});
         Get(j, "characterLimit", c.characterLimit);

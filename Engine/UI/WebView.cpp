@@ -68,7 +68,7 @@ bool WebView::Open() {
         return false;
     }
     const std::string& log = LogFile();
-    return log.empty() ? Browser::OpenURL(url_) : Browser::Record(log, url_);
+    return log.empty() ? Browser::OpenPrivateURL(url_) : Browser::Record(log, url_);
 }
 
 void WebView::SetOverlay(bool shown) {

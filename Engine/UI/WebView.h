@@ -5,7 +5,8 @@
 // `overlay` waits on screen until the view is hidden. Its `cancelButton` is the user's close
 // request: onShouldClose decides (no listener: the view closes, hiding and dropping its page).
 // With a recorder file set (--webview-log), each page that would open is appended to that file as
-// a line instead. Addresses may carry credentials: they are never written to the console or dump.
+// a line instead. Addresses may carry credentials: they are never written to the console or dump,
+// and the browser gets them through a one-time loopback redirect (Browser::OpenPrivateURL).
 #include <functional>
 #include <string>
 

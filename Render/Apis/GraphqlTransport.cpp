@@ -13,6 +13,7 @@
 #include "Engine/Core/Console.h"
 #include "Engine/IO/Credentials.h"
 #include "Engine/Net/HttpRequest.h"
+#include "Engine/Net/UrlRule.h"
 #include "Render/Structs/RecordTypes.h"
 #include "Render/Utils/JSON.h"
 #include "Render/Utils/LogLog.h"
@@ -20,27 +21,18 @@
 namespace Render::Apis {
 namespace {
 
-using Engine::Ascii::Lower;
-
-// The host of an absolute URL's authority (brackets kept for IPv6), lower-cased.
-std::string HostOf(std::string_view rest) {
-    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-    if (!authority.empty() && authority.front() == '[') {
-        auto close = authority.find(']');
-        return close == std::string_view::npos ? std::string() : Lower(authority.substr(0, close + 1));
-    }
-    return Lower(authority.substr(0, authority.find(':')));
-}
-
 bool IsCredentialKey(std::string_view key) {
     static constexpr std::array<std::string_view, 6> keys = {"token",    "access_token", "refresh_token",
                                                              "refreshToken", "idToken", "password"};
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+}  // namespace
+
+bool IsAllowedEndpoint(std::string_view url) { return Engine::Net::IsSecureOrLoopback(url); }
+
 // Copies, logging and the record readers recurse: nesting is bounded before any of them runs.
-Engine::Json ParseBounded(const std::string& text) {
+Engine::Json GraphqlTransport::ParseBounded(const std::string& text) {
     const auto bound = [](int depth, Engine::Json::parse_event_t event, Engine::Json&) {
         if (depth >= GraphqlTransport::kMaxReplyDepth && (event == Engine::Json::parse_event_t::object_start ||
                                                           event == Engine::Json::parse_event_t::array_start))
@@ -48,15 +40,6 @@ Engine::Json ParseBounded(const std::string& text) {
         return true;
     };
     return Engine::Json::parse(text, bound);
-}
-
-}  // namespace
-
-bool IsAllowedEndpoint(std::string_view url) {
-    if (Engine::Ascii::StartsWithIgnoringCase(url, "https://")) return !HostOf(url.substr(8)).empty();
-    if (!Engine::Ascii::StartsWithIgnoringCase(url, "http://")) return false;
-    const std::string host = HostOf(url.substr(7));
-    return host == "127.0.0.1" || host == "[::1]" || host == "localhost";
 }
 
 Engine::Json RedactCredentials(const Engine::Json& json) {

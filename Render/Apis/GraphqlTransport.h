@@ -87,6 +87,8 @@ public:
     // The reply text parsed (at most kMaxReplyDepth levels deep); "code" "0" (or 0) gives the reply, anything else logs
     // "{0}, URL:{1}, response {2}" (credentials redacted) and raises errors[0].message.
     static Engine::Json ReplyTest(const std::string& url, const std::string& text);
+    // JSON text parsed at most kMaxReplyDepth levels deep; std::exception when deeper or unreadable.
+    static Engine::Json ParseBounded(const std::string& text);
     // The reply test of an attempt not sent again; a body that did not arrive whole (over
     // kMaxReplyBytes, cut off) fails with the transport's error text instead.
     static Engine::Json ReplyTest(const std::string& url, const Attempt& attempt);

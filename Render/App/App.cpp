@@ -520,8 +520,33 @@ void App::OnPostRender() {
     if (sceneCanvas) sceneCanvas->OnPostRender();
 }
 
+bool App::RunWhileStoryRuns(double seconds, std::function<void()> work) {
+    if (destroyed_ || !work) return false;
+    const int id = ++pendingIds_;
+    pending_.emplace_back(id, std::move(work));
+    std::weak_ptr<App> weak = weak_from_this();
+    const auto run = [weak, id] {
+        if (auto self = weak.lock()) self->RunPending(id);
+    };
+    Engine::MainQueue::AddTimer(seconds, run, run);
+    return true;
+}
+
+void App::RunPending(int id) {
+    auto it = std::find_if(pending_.begin(), pending_.end(), [id](const auto& p) { return p.first == id; });
+    if (it == pending_.end()) return;
+    std::function<void()> work = std::move(it->second);
+    pending_.erase(it);
+    work();
+}
+
+void App::FinishPendingWork() {
+    while (!pending_.empty()) RunPending(pending_.front().first);
+}
+
 void App::Destroy() {
     if (destroyed_) return;
+    FinishPendingWork();
     destroyed_ = true;
     audios.clear();
     Database::LocalDb::Singleton().Destroy();

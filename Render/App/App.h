@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Task.h"
@@ -116,6 +117,13 @@ public:
     void OnLongPress(bool enable);
     void OnExit();
     void OnPostRender();
+    // Work the story owes before it ends (a save's second half): runs `seconds` later on the main
+    // queue, or at once when the story ends first (Destroy, FinishPendingWork). On an App that is
+    // destroyed already it does not run: false, and the caller says so.
+    bool RunWhileStoryRuns(double seconds, std::function<void()> work);
+    // Runs the owed work now, oldest first (the program is quitting).
+    void FinishPendingWork();
+    // Finishes the owed work, then lets the story go.
     void Destroy();
 
 private:
@@ -125,7 +133,7 @@ private:
     void MountedCleanUp(const std::string& uuid, const OptStr& exitTransitionSceneUuid);
     void Snapshot(const std::function<void(std::function<void()>)>& capture);
     // The delegates the system commands raise (AppSysHandlers.cpp). A CG key outside the gallery does
-    // nothing; screen type 2 is a full-screen window, type 1 a window of the given size.
+    // nothing; screen type 2 is a full-screen window, any other type leaves the window unchanged.
     // The plugin delegate: "open" or "close" a plugin of the game data.
     void PluginHandler(const std::string& pluginId, const Job& job, const JsonMap& parameters);
     void OpenPlugin(const Game::Scene& config, const Job& job, const JsonMap& parameters);
@@ -156,7 +164,11 @@ private:
     // Awaits a scene or plugin update apart; its failure is an error line.
     static void ReportFailure(const std::string& id, Engine::Task<void> update);
 
+    void RunPending(int id);
+
     bool destroyed_ = false;
+    std::vector<std::pair<int, std::function<void()>>> pending_;  // owed work by id, oldest first
+    int pendingIds_ = 0;
     int dispatchDepth_ = 0;                  // nested Dispatcher calls on the stack
     std::vector<std::string> chainPlayed_;   // scenes played by the running dispatch chain
     std::vector<std::shared_ptr<ZoPlugin>> closingPlugins_;  // closed, not yet out of `plugins`

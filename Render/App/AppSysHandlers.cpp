@@ -31,13 +31,11 @@ void App::CgHandler(const std::string& key) {
     Dispatcher(DispatchArgs(DispatchAction::Next, payload));
 }
 
-void App::ScreenHandler(int type, int width, int height) {
-    if (type == 2) {
-        Engine::Screen::SetResolution(Engine::Screen::Width(), Engine::Screen::Height(),
-                                      Engine::FullScreenMode::FullScreenWindow);
-    } else if (type == 1 && width > 0 && height > 0) {
-        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
-    }
+// Type 2 is a full-screen window of the current size; every other type leaves the window as it is.
+void App::ScreenHandler(int type, int, int) {
+    if (type != 2) return;
+    Engine::Screen::SetResolution(Engine::Screen::Width(), Engine::Screen::Height(),
+                                  Engine::FullScreenMode::FullScreenWindow);
 }
 
 void App::LanguageHandler(const std::string& action, const std::string& code) {

@@ -211,6 +211,102 @@ TEST_F(AccountScreensTest, AStoredSessionStartsAtHome) {
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"HomePanel"});
     ASSERT_TRUE(CommonUtilities::korvantaUser.has_value());
     EXPECT_EQ(Fields().front(), "getConfig");
+    // The home page waited for the configuration: its namespace is the one a sign-in would use.
+    std::vector<std::string> namespaces;
+    for (const auto& r : double_->RequestsFor("findClassify")) namespaces.push_back(r["body"]["variables"]["namespace"]);
+    EXPECT_EQ(namespaces, (std::vector<std::string>{"quillspire.classify/price/recharge",
+                                                     "korvanta.classify/configuration/pages/index"}));
+    EXPECT_EQ(double_->RequestsFor("getConfig").size(), 1u) << "the resume waits for the load under way";
+}
+
+// A stored session that cannot be taken up ends on the sign-in screen with the failure in its error
+// line, and nothing that needs a user is sent. One that failed while the network was unreachable
+// is tried once more when the network is back.
+TEST_F(AccountScreensTest, AFailedResumeShowsTheSignInAndSendsNothingForNobody) {
+    struct Case {
+        const char* why;
+        bool offline;
+        const char* shown;
+    } cases[] = {{"me refused", false, "USER_GONE"}, {"offline", true, "Network is not reachable"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Json platform = Platform();
+        if (!c.offline) platform["operations"]["me"] = {{"error", "USER_GONE"}};
+        StartDouble(platform);
+        SignedIn("tok-1", "ref-1", 60);
+        Engine::Credentials::Set("user", "{\"uuid\":\"u-1\"}");
+        CommonUtilities::korvantaUser.reset();
+        Engine::Application::SetInternetReachable(!c.offline);
+        LoadMobile();
+        EXPECT_EQ(ShownPanels(), std::vector<std::string>{"LoginPanel"});
+        EXPECT_NE(Manager().LoginPanel->errorMsg->text.find(c.shown), std::string::npos) << Manager().LoginPanel->errorMsg->text;
+        EXPECT_FALSE(CommonUtilities::korvantaUser.has_value());
+        Manager().ShowPanel(Manager().CartPanel.Get());
+        Settle();
+        Manager().CartPanel->SetShowBought(true);
+        Settle();
+        EXPECT_TRUE(double_->RequestsFor("findCartStore").empty());
+        EXPECT_TRUE(double_->RequestsFor("findStoreOrder").empty());
+        if (!c.offline) continue;
+        Engine::Application::SetInternetReachable(true);
+        Settle();
+        EXPECT_EQ(ShownPanels(), std::vector<std::string>{"HomePanel"});
+        ASSERT_TRUE(CommonUtilities::korvantaUser.has_value());
+        EXPECT_EQ(double_->RequestsFor("findStoreOrder").size(), 1u) << "the waiting collection asks once signed in";
+        EXPECT_EQ(double_->RequestsFor("findStoreOrder")[0]["body"]["variables"]["user_uuid"], "u-1");
+    }
+}
+
+// While a sign-in, sign-up or reset request runs its button is not interactable, and a second press
+// sends nothing.
+TEST_F(AccountScreensTest, ASecondPressWhileARequestRunsSendsNothing) {
+    Json platform = Platform();
+    for (const char* op : {"firebaseLogin", "firebaseSignup", "firebaseSendPasswordResetEmail"}) {
+        Json& entry = platform["operations"][op];
+        if (entry.is_array()) entry = entry.back();
+        entry["delayMs"] = 400;
+    }
+    StartDouble(platform);
+    LoadMobile();
+    PanelManager& m = Manager();
+    struct Case {
+        const char* field;
+        Panel* screen;
+        std::function<Engine::UI::Button*()> button;
+        std::function<void()> fill;
+    } cases[] = {
+        {"firebaseLogin", m.LoginPanel.Get(), [&] { return m.LoginPanel->signinButton.Get(); },
+         [&] {
+             m.LoginPanel->usernameInput->SetText("a@b.co");
+             m.LoginPanel->passwordInput->SetText("secret-9");
+         }},
+        {"firebaseSignup", m.SignUpPanel.Get(),
+         [&] { return SceneControls::Bind<Engine::UI::Button>(*m.SignUpPanel, "Canvas/SignUpPanel/Button_SignUp").Get(); },
+         [&] {
+             m.SignUpPanel->usernameInput->SetText("new@b.co");
+             m.SignUpPanel->passwordInput->SetText("secret-2");
+             m.SignUpPanel->retypePasswordInput->SetText("secret-2");
+         }},
+        {"firebaseSendPasswordResetEmail", m.ResetPasswordPanel.Get(),
+         [&] { return m.ResetPasswordPanel->Button_ResetPassword.Get(); },
+         [&] { m.ResetPasswordPanel->EmailInput->SetText("a@b.co"); }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        m.ShowPanel(c.screen);
+        Frame();
+        c.fill();
+        Engine::UI::Button* button = c.button();
+        ASSERT_NE(button, nullptr);
+        button->Press();
+        ASSERT_TRUE(FramesUntil([&] { return double_->RequestsFor(c.field).size() == 1u; }));
+        EXPECT_FALSE(button->interactable);
+        button->Press();
+        button->onClick.Invoke();  // also past the button's own test
+        Settle();
+        EXPECT_EQ(double_->RequestsFor(c.field).size(), 1u);
+        EXPECT_TRUE(button->interactable);
+    }
 }
 
 TEST_F(AccountScreensTest, ARefusedRenewalOfAStoredSessionShowsTheSignIn) {
@@ -275,7 +371,14 @@ TEST_F(AccountScreensTest, ASignUpSetsTheChosenCountry) {
     signUp.CountryDropDown->SetValue(1);
     signUp.usernameInput->SetText("new@b.co");
     signUp.passwordInput->SetText("secret-2");
-    SceneControls::Bind<Engine::UI::Button>(signUp, "Canvas/SignUpPanel/Button_SignUp")->Press();
+    signUp.retypePasswordInput->SetText("secret-3");
+    auto* button = SceneControls::Bind<Engine::UI::Button>(signUp, "Canvas/SignUpPanel/Button_SignUp").Get();
+    button->Press();
+    Settle();
+    EXPECT_EQ(signUp.errorMsg->text, "The two passwords do not match.");
+    EXPECT_EQ(double_->RequestsFor("firebaseSignup").size(), 0u) << "refused before any request";
+    signUp.retypePasswordInput->SetText("secret-2");
+    button->Press();
     Settle();
     EXPECT_EQ(Fields().back(), "setUserCountry");
     EXPECT_EQ(double_->RequestsFor("setUserCountry")[0]["body"]["variables"]["country"], "XD");

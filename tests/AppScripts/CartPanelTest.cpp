@@ -8,6 +8,7 @@
 #include "AppScripts/SearchPanel.h"
 #include "Engine/IO/Preferences.h"
 #include "Engine/Net/HttpRequest.h"
+#include "tests/Engine/IO/ZipFixture.h"
 #include "tests/support/LocalHttpServer.h"
 
 namespace StoreTests {
@@ -22,7 +23,9 @@ Json Store(int id, int price) {
             {"store_info",
              {{{"store_id", id},
                {"language", "default"},
-               {"data", {{"name", "G" + std::to_string(id)}, {"introduction", "i"}, {"cover", "/none.png"}}}}}},
+               {"name", "G" + std::to_string(id)},
+               {"introduction", "i"},
+               {"data", {{"cover", "/none.png"}}}}}},
             {"store_price", {{{"korvcent", price}}}}};
 }
 
@@ -136,7 +139,7 @@ TEST_F(CartPanelTest, CollectionSaveDownloadsAndPlayShowsOnlyWhenInstalled) {
     KORV_REQUIRE_PLATFORM_DOUBLE();
     NetTest::LocalHttpServer server([](const NetTest::ServerRequest& r) {
         NetTest::ServerResponse out;
-        out.body = "bundle bytes";
+        out.body = ZipFixture::BundleBytes();
         if (r.target != "/7.ab") out = {404, "Not Found", {}, "no such bundle"};
         return out;
     });
@@ -167,9 +170,13 @@ TEST_F(CartPanelTest, CollectionSaveDownloadsAndPlayShowsOnlyWhenInstalled) {
         ASSERT_TRUE(FramesUntil([&] { return server.RequestCount() > served; }));  // the bundle was asked for
         ASSERT_TRUE(FramesUntil([&] { return CommonUtilities::DownloadRequests.empty(); }));
         Settle();
-        // A finished download rebuilds the screen; a failed one leaves the card.
+        // A finished download rebuilds the screen; a failed one leaves the card and says why.
         if (c.installed) EXPECT_TRUE(FramesUntil([&] { return !before && cart_->CartResult.size() == 1u; }));
         else EXPECT_TRUE(before);
+        EXPECT_EQ(Shown(cart_->InfoPopup), !c.installed);
+        if (!c.installed) {
+            EXPECT_FALSE(cart_->Text_InfoPopUp->text.empty());
+        }
         EXPECT_EQ(fs::exists(CommonUtilities::BundlePath(7, false)), c.installed);
         EXPECT_EQ(Engine::Preferences::GetIntArray("InstalledGameStoreIDs") == std::vector<int>{7}, c.installed);
         ASSERT_EQ(cart_->CartResult.size(), 1u);
@@ -188,6 +195,31 @@ TEST_F(CartPanelTest, CollectionSaveDownloadsAndPlayShowsOnlyWhenInstalled) {
         EXPECT_TRUE(Engine::Preferences::GetIntArray("InstalledGameStoreIDs").empty());
         ASSERT_EQ(cart_->CartResult.size(), 1u);
         EXPECT_EQ(cart_->CartResult[0]->GetObject()->Parent(), cart_->InstallableSection.Get());
+    }
+}
+
+// The collection's sections size a card's introduction after its controls are chosen: installed
+// 480 x 180, installable 670 x 180, each card with its name from the store info.
+TEST_F(CartPanelTest, CollectionSectionsSizeTheIntroduction) {
+    KORV_REQUIRE_PLATFORM_DOUBLE();
+    fs::create_directories(CommonUtilities::AssetBundlesFolder());
+    TestSupport::WriteFile(CommonUtilities::BundlePath(1, false), "x");
+    Open({{"findStoreOrder", {{"data", {{"list", Json::array({CartEntry("o1", 1, 10), CartEntry("o2", 2, 10)})}}}}}}, 0);
+    cart_->SetShowBought(true);
+    Settle();
+    ASSERT_TRUE(FramesUntil([&] { return !cart_->CreatingContents; }));
+    ASSERT_EQ(cart_->CartResult.size(), 2u);
+    struct Row {
+        Engine::Object* section;
+        Engine::Vector2 size;
+        const char* name;
+    } rows[] = {{cart_->InstalledSection.Get(), {480, 180}, "G1"}, {cart_->InstallableSection.Get(), {670, 180}, "G2"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SearchContent* card = cart_->CartResult[i].Get();
+        EXPECT_EQ(card->GetObject()->Parent(), rows[i].section) << i;
+        EXPECT_EQ(card->Text_Sub->Transform().sizeDelta, rows[i].size) << i;
+        EXPECT_EQ(card->Text_Main->text, rows[i].name) << i;
+        EXPECT_FALSE(card->LabelContainer->ActiveSelf()) << i;
     }
 }
 
@@ -235,7 +267,7 @@ namespace {
 // display; play shows only once the file is in place.
 TEST_F(CartPanelTest, SearchCardSaveShowsPlayOnlyOnceTheBundleIsInstalled) {
     KORV_REQUIRE_PLATFORM_DOUBLE();
-    const std::string bytes(200000, 'b');
+    const std::string bytes = ZipFixture::BundleBytes(200000);
     NetTest::LocalHttpServer server([&](const NetTest::ServerRequest&) {
         NetTest::ServerResponse out;
         out.body = bytes;

@@ -4,8 +4,21 @@
 #include <set>
 #include <stdexcept>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "AppScripts/CommonUtilities.h"
 #include "AppScripts/MobileProductInfo.h"
+#include "Engine/Core/Time.h"
+#include "Engine/IO/Files.h"
+#include "Engine/Net/HttpClient.h"
+#include "Engine/Net/HttpRequest.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -108,6 +121,59 @@ TEST(MobileProductInfo, TheOfficialEditionOfAStoreEntry) {
     EXPECT_EQ(info.gameJsonPath, "https://cdn.test/games/42/web/game.json");
     EXPECT_EQ(info.store["uuid"], "s-42");
     EXPECT_THROW(AppScripts::MobileProductInfo(stores, 2, ""), std::out_of_range);
+}
+
+// A screen polls every frame; the console gets a line at most once a second of the clock and once
+// per whole percent, and the last line when the download ends.
+TEST(BundleDownloads, ProgressLinesAreThrottledAndEndWithTheLast) {
+    NetTest::LocalHttpServer server([](const NetTest::ServerRequest&) {
+        NetTest::ServerResponse out;
+        out.body = std::string(300, 'b');
+        out.trickleMs = 4;
+        return out;
+    });
+    Engine::Time::Reset();
+    Engine::Time::SetFixedStep(10);
+    auto request = Engine::Net::HttpRequest::Get(server.Url("/7.ab"));
+    request->Send();
+    TestSupport::ConsoleCapture console;
+    int frames = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!request->IsDone() && std::chrono::steady_clock::now() < deadline) {
+        Engine::Net::HttpClient::Poll();
+        Engine::Time::BeginFrame();
+        ++frames;
+        CommonUtilities::LogDownloadProgress(request, std::to_string(request->DownloadProgress()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(request->Succeeded());
+    CommonUtilities::LogDownloadProgress(request, "again");  // the last line is said once
+    const auto& lines = console.Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_LE(static_cast<double>(lines.size()), Engine::Time::UnscaledTimeSinceStart() + 2) << frames << " frames";
+    EXPECT_NE(lines.back().find("Download Progress : 1.0"), std::string::npos) << lines.back();
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) EXPECT_LT(lines[i - 1], lines[i]) << "one line per percent";
+    Engine::Time::Reset();
+}
+
+// Files a killed download left in "AssetBundles" go when the store front starts; bundles stay.
+TEST(BundleDownloads, LeftoversOfKilledDownloadsAreRemoved) {
+    TestSupport::TempDir dir;
+    Engine::Files::SetDataPath(dir.Str());
+    pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const auto folder = std::filesystem::path(CommonUtilities::AssetBundlesFolder());
+    std::filesystem::create_directories(folder);
+    for (const std::string& name : {".7.ab.part.tmp-" + std::to_string(gone) + "-0", std::string("7.ab.part"),
+                                   std::string("7.ab"), std::string("Trial_8.ab")})
+        TestSupport::WriteFile(folder / name, "bytes");
+    CommonUtilities::RemoveDownloadLeftovers();
+    std::set<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"7.ab", "Trial_8.ab"}));
+    Engine::Files::SetDataPath("");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // screen against the platform double with a configuration holding every section kind.
 #include "tests/AppScripts/StoreFixture.h"
 
+#include <tuple>
+
 #include "AppScripts/HomeData.h"
 #include "AppScripts/HomePanel.h"
 #include "AppScripts/HomeSections.h"
@@ -92,6 +94,47 @@ TEST(HomeLayoutTest, CoverPathAndStoreTextFollowTheLanguage) {
     CommonUtilities::_lang = "de";
     EXPECT_EQ(L::TextAt(L::StoreInfoByLanguage(store), "data.name"), "D");
     CommonUtilities::ResetState();
+}
+
+// A condition reads as the integer form when every operand is an integer, else as the text-list
+// form when every operand is a list of texts; otherwise as neither.
+TEST(HomeConditionTest, TypedFormsOfACondition) {
+    struct Case {
+        const char* json;
+        const char* created;
+        std::size_t terms;
+    } cases[] = {
+        {R"({"list": [{"op": "eq", "field": "id", "operand": 7, "logicalOp": "or"}], "logicalOp": "and"})",
+         "CREATED CONDITION_INT", 1},
+        {R"({"list": [{"op": "in", "field": "tags", "operand": ["a", "b"]}], "logicalOp": "and"})",
+         "CREATED CONDITION_stringArr", 1},
+        {R"({"list": [{"operand": 1}, {"operand": ["x"]}]})", "", 0},  // mixed: neither form
+        {R"({"list": [{"operand": [1, 2]}]})", "", 0},                  // numbers are not texts
+        {R"({"list": [{"operand": 1.5}]})", "", 0},
+        {R"({"list": "x"})", "", 0},
+        {R"({"logicalOp": "and"})", "CREATED CONDITION_INT", 0},  // no terms: the first form reads
+    };
+    for (const auto& c : cases) {
+        UI_GameData item;
+        EXPECT_EQ(item.ReadConditionForms(Json::parse(c.json)), c.created) << c.json;
+        const std::string created = c.created;
+        EXPECT_EQ(item.conditionInt.has_value(), created == "CREATED CONDITION_INT") << c.json;
+        EXPECT_EQ(item.conditionArr.has_value(), created == "CREATED CONDITION_stringArr") << c.json;
+        if (item.conditionInt) {
+            EXPECT_EQ(item.conditionInt->list.size(), c.terms) << c.json;
+        }
+        if (item.conditionArr) {
+            EXPECT_EQ(item.conditionArr->list.size(), c.terms) << c.json;
+        }
+    }
+    UI_GameData item;
+    item.ReadConditionForms(Json::parse(cases[0].json));
+    const auto& term = item.conditionInt->list[0];
+    EXPECT_EQ(std::tie(term.op, term.field, term.operand, term.logicalOp), std::make_tuple("eq", "id", 7, "or"));
+    EXPECT_EQ(item.conditionInt->logicalOp, "and");
+    item = {};
+    item.ReadConditionForms(Json::parse(cases[1].json));
+    EXPECT_EQ(item.conditionArr->list[0].operand, (std::vector<std::string>{"a", "b"}));
 }
 
 Json Store(int id, const std::string& name) {
@@ -281,6 +324,60 @@ TEST_F(HomePanelTest, CarouselClickOpensThatGamesStorePageAndBannerPagesWrap) {
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(banner->PageIndex, 0);
     EXPECT_FLOAT_EQ(strip->Transform().anchoredPosition.x, 0);
+}
+
+// The category section shows its first category after each category's fill. A category whose
+// request fails ends the fill: the first category stays shown, the failing one's items stay hidden
+// (their covers not asked for) until chosen, and later categories get nothing.
+TEST_F(HomePanelTest, ACategoryFillStopsAtAFailingCategoryWithTheFirstShown) {
+    KORV_REQUIRE_PLATFORM_DOUBLE();
+    fs::copy_file(TestSupport::SourceDir() / "tests/fixtures/skeletal/puppet.png", static_.Path() / "static" / "cover.png");
+    auto item = [](int id) { return Json{{"id", id}, {"src", ""}, {"type", "default"}}; };
+    const Json byText = {{"list", {{{"op", "in"}, {"field", "tags"}, {"operand", {"x"}}}}}, {"logicalOp", "and"}};
+    const Json byNumber = {{"list", {{{"op", "eq"}, {"field", "id"}, {"operand", 9}}}}, {"logicalOp", "and"}};
+    const Json entry = {{"key", "classify"},
+                        {"name", "Genres"},
+                        {"list",
+                         {{{"name", "First"}, {"list", {item(7)}}},
+                          {{"name", "Second"}, {"list", {item(8), {{"type", "condition"}, {"condition", byText}}}}},
+                          {{"name", "Third"}, {"list", {item(9), {{"type", "condition"}, {"condition", byNumber}}}}}}}};
+    StartDouble({{"operations",
+                  {{"findClassify", {{"data", {{"list", {{{"value", {{"list", Json::array({entry})}}}}}}}}}},
+                   {"findStore",
+                    Json::array({{{"when", {{"condition", byText}}}, {"error", "CONDITION_DOWN"}},
+                                 {{"data", {{"list", Json::array({Store(7, "Seven"), Store(8, "Eight"), Store(9, "Nine")})}}}}})}}}});
+    SignedIn("tok", "ref", 10);
+    TestSupport::ConsoleCapture console;
+    LoadMobile();
+    CommonUtilities::ENV.Platform.classifyDomain = "korvanta";
+    CommonUtilities::ENV.Platform.cdnBaseUrl = double_->Url("");
+    PanelManager* manager = PanelManager::Singleton();
+    manager->ShowPanel(manager->HomePanel.Get());
+    Frame();
+    Settle();
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_TRUE(console.Contains("CREATED CONDITION_stringArr"));
+    EXPECT_TRUE(console.Contains("CREATED CONDITION_INT"));
+
+    ASSERT_NE(At("classify"), nullptr);
+    auto* classify = At("classify")->GetComponent<GameDataContainer_Classify>();
+    std::vector<std::string> made, shown;
+    for (auto& b : classify->PresentedBtns) {
+        made.push_back(b->GetObject()->Name());
+        if (b->GetObject()->ActiveSelf()) shown.push_back(b->GetObject()->Name());
+    }
+    ASSERT_EQ(made, (std::vector<std::string>{"Classify:7", "Classify:8"}));
+    EXPECT_EQ(shown, std::vector<std::string>{"Classify:7"});
+    EXPECT_EQ(classify->ClassifyBtnList.size(), 2u) << "no button for the category after the failing one";
+    EXPECT_EQ(double_->RequestsFor("findStore").size(), 3u);
+    Home_ClassifyContent* eight = classify->PresentedBtns[1].Get();
+    ASSERT_TRUE(eight->Img);
+    EXPECT_FALSE(eight->Img->sprite) << "a hidden item does not load its cover";
+
+    classify->ShowTargetClass("Second");
+    ASSERT_TRUE(FramesUntil([&] { return eight->Img->sprite != nullptr; }));
+    EXPECT_EQ(eight->Text_Main->text, "Eight");
+    EXPECT_FALSE(classify->PresentedBtns[0]->GetObject()->ActiveSelf());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "Engine/IO/Credentials.h"
 #include "Engine/IO/Files.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace StoreTests {
 namespace {
@@ -255,6 +256,59 @@ TEST_F(MobileRequestTest, GameDocumentsAndTheCountryList) {
         EXPECT_EQ(sprite.Result(), nullptr) << path;
     }
     EXPECT_TRUE(console.Contains("Load from remote url=" + double_->Url("//game.json") + " failed"));
+}
+
+// The content network's GETs under its rules: documents nested past the bound or unreadable,
+// stalled transfers (the bound shortened through "Http"), and addresses that are not https.
+TEST_F(MobileRequestTest, ContentGetsKeepToTheDepthTransportAndStallRules) {
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+    NetTest::LocalHttpServer content([&](const NetTest::ServerRequest& r) {
+        NetTest::ServerResponse out;
+        if (r.target == "/deep//game.json" || r.target == "/deep/static/json/restcountries.v2.all.json") out.body = deep;
+        else if (r.target == "/html//game.json" || r.target == "/html/static/json/restcountries.v2.all.json")
+            out.body = "<html>captive portal</html>";
+        else if (r.target == "/held.png") {
+            out.body = std::string(4000, 'p');
+            out.holdAfter = 100;
+        } else out = {404, "Not Found", {}, ""};
+        return out;
+    });
+    StartDouble(Json::object());
+    Json settings = Json::parse(TestSupport::ReadFile(content_.Path() / "settings.json"));
+    settings["Http"] = {{"stallSeconds", 0.4}};
+    TestSupport::WriteFile(content_.Path() / "settings.json", settings.dump());
+    auto game = [this](const std::string& url) {
+        auto task = MobileRequest::GetGameJson(url);
+        FramesUntil([&] { return task.IsCompleted(); });
+        return task.Result();
+    };
+    auto countries = [&](const std::string& base) {
+        settings["MobileRequest"]["contentNetworkUrl"] = base;
+        TestSupport::WriteFile(content_.Path() / "settings.json", settings.dump());
+        AppScripts::MobileRequestSettings::Reset();
+        return Run(MobileRequest::GetCountryList());
+    };
+
+    TestSupport::ConsoleCapture console;
+    // Treated as missing, so a launch goes on: the player never reads it.
+    EXPECT_EQ(game(content.Url("/deep//game.json")), std::nullopt);
+    EXPECT_TRUE(console.Contains("The game document is unreadable (nested deeper than 512 levels)"));
+    EXPECT_EQ(game(content.Url("/html//game.json")), std::nullopt);
+    EXPECT_EQ(game("http://cdn.korvanta.example//game.json"), std::nullopt);
+    EXPECT_TRUE(console.Contains("Address refused: only https, or plain http to a loopback host, URL:http://cdn.korvanta.example//game.json"));
+
+    const Outcome nested = countries(content.Url("/deep"));
+    EXPECT_TRUE(nested.failed);
+    EXPECT_TRUE(console.Contains("The country list is unreadable: nested deeper than 512 levels"));
+    EXPECT_TRUE(countries(content.Url("/html")).failed);
+    EXPECT_TRUE(countries("http://cdn.korvanta.example").failed);  // the setting itself is refused
+
+    auto sprite = AppScripts::CommonUtilities::LoadSpriteFromRemoteAsync(content.Url("/held.png"));
+    FramesUntil([&] { return sprite.IsCompleted(); });
+    ASSERT_TRUE(sprite.IsCompleted());
+    EXPECT_EQ(sprite.Result(), nullptr);
+    EXPECT_TRUE(console.Contains("Transfer stalled: no data for 0.4 s, URL:" + content.Url("/held.png")));
+    content.Release();
 }
 
 // A document that never arrives gives up after 5 s instead of waiting for ever: a listener that

@@ -197,15 +197,18 @@ TEST_F(StorePanelTest, RepliesForAnEarlierGameAreDropped) {
     EXPECT_TRUE(Shown(page_->HUD_BuyBtn.Get()));
 }
 
-// Only a whole 2xx reply whose bytes match the crc becomes the bundle; nothing stays under a
-// temporary name and nothing else counts as installed.
-TEST_F(StorePanelTest, DownloadsLandOnlyWhenWholeAndChecked) {
-    const std::string bytes(300000, 'k');
+// Only a whole 2xx reply that opens as a game bundle becomes the bundle; a crc or hash that differs
+// is a warning. Nothing stays under a temporary name and nothing else counts as installed.
+TEST_F(StorePanelTest, DownloadsLandOnlyWhenWholeAndABundle) {
+    const std::string bytes = ZipFixture::BundleBytes(300000);
     NetTest::LocalHttpServer server([&](const NetTest::ServerRequest& r) {
         NetTest::ServerResponse out;
         out.body = bytes;
         if (r.target == "/torn") out.announcedLength = bytes.size() * 2;
         if (r.target == "/missing") out = {404, "Not Found", {}, "no such bundle"};
+        if (r.target == "/portal") out.body = "<html><body>Sign in to the hotel network</body></html>";
+        if (r.target == "/noise") out.body = std::string(5000, '\x7f');
+        if (r.target == "/other-zip") out.body = ZipFixture::ZipBytes({{"Assets/readme.txt", "no game here"}});
         return out;
     });
     const std::string file = (static_.Path() / "b.bin").string();
@@ -216,13 +219,23 @@ TEST_F(StorePanelTest, DownloadsLandOnlyWhenWholeAndChecked) {
         const char* path;
         std::string crc, hash;
         bool installed;
+        const char* line;  // in the console
+        const char* reason;  // for the user; "" when installed
         const char* why;
-    } cases[] = {{"/ok", goodCrc, goodHash, true, "whole, crc and hash match"},
-                 {"/ok", "", "", true, "whole, nothing to check"},
-                 {"/ok", "12345", "", false, "crc differs"},
-                 {"/ok", goodCrc, std::string(64, 'a'), false, "hash differs"},
-                 {"/torn", "", "", false, "cut off half-way"},
-                 {"/missing", "", "", false, "an error page"}};
+    } cases[] = {
+        {"/ok", goodCrc, goodHash, true, "DownloadComplete  42.ab |", "", "whole, crc and hash match"},
+        {"/ok", "", "", true, "DownloadComplete  42.ab |", "", "whole, nothing to check"},
+        {"/ok", "12345", "", true, "does not match its crc 12345", "", "crc differs: warned, kept"},
+        {"/ok", goodCrc, std::string(64, 'a'), true, "does not match its hash aaaa", "", "hash differs: warned, kept"},
+        {"/torn", "", "", false, ", URL:", "The download was cut off.", "cut off half-way"},
+        {"/missing", "", "", false, ", URL:", "The server refused the download (HTTP 404).", "an error page"},
+        {"/portal", "", "", false, "The download is not a game bundle, URL:", "The downloaded file is not a game bundle.",
+         "an HTML page with 200"},
+        {"/other-zip", "", "", false, "The download is not a game bundle, URL:", "The downloaded file is not a game bundle.",
+         "a zip without the game's document"},
+        {"/noise", goodCrc, "", false, "The download is not a game bundle, URL:", "The downloaded file is not a game bundle.",
+         "random bytes"},
+    };
     StartDouble({{"operations", Json::object()}});
     for (const auto& c : cases) {
         fs::remove_all(Folder());
@@ -239,7 +252,8 @@ TEST_F(StorePanelTest, DownloadsLandOnlyWhenWholeAndChecked) {
         EXPECT_EQ(FolderFiles(), c.installed ? std::vector<std::string>{"42.ab"} : std::vector<std::string>{}) << c.why;
         EXPECT_EQ(Engine::Preferences::GetIntArray("InstalledGameStoreIDs"),
                   c.installed ? std::vector<int>{42} : std::vector<int>{}) << c.why;
-        EXPECT_TRUE(console.Contains(c.installed ? "DownloadComplete  42.ab |300000" : ", URL:")) << c.why;
+        EXPECT_TRUE(console.Contains(c.line)) << c.why;
+        EXPECT_EQ(CommonUtilities::TakeDownloadFailure("42.ab").value_or(""), c.reason) << c.why;
         if (c.installed) EXPECT_EQ(TestSupport::ReadFile(CommonUtilities::BundlePath(42, false)), bytes);
     }
 }
@@ -249,7 +263,7 @@ TEST_F(StorePanelTest, ProgressTextsAndASecondDownloadOfARunningKey) {
     EXPECT_EQ(StorePanel::Percent(0.005f), ".5");
     EXPECT_EQ(StorePanel::ProgressText(1024, 4096, 0.25f), "1.0 KB / 4.0 KB : 25.0%");
 
-    const std::string bytes(400000, 't');
+    const std::string bytes = ZipFixture::BundleBytes(400000);
     NetTest::LocalHttpServer server([&](const NetTest::ServerRequest&) {
         NetTest::ServerResponse out;
         out.body = bytes;

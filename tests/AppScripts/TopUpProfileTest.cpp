@@ -7,6 +7,7 @@
 
 #include "AppScripts/AddCreditPanel.h"
 #include "AppScripts/CartPanel.h"
+#include "AppScripts/LoginPanel.h"
 #include "AppScripts/ProfilePanel.h"
 #include "AppScripts/SceneControls.h"
 #include "Engine/UI/Button.h"
@@ -116,7 +117,7 @@ protected:
     // Opens the screen, picks the plan of `plan` and presses the payment button `payment`; the
     // balance queries so far are in `queries`.
     void Pay(std::size_t plan, std::size_t payment, std::size_t* queries = nullptr) {
-        TopUp().OpenPanel();
+        TopUp().OpenPanel().Detach();
         Settle();
         if (queries) *queries = double_->RequestsFor("me").size();
         ASSERT_TRUE(TopUp().GetObject()->ActiveInHierarchy());
@@ -182,7 +183,7 @@ TEST_F(TopUpProfileTest, OfferBecomesPlanAndPaymentButtons) {
     EXPECT_EQ(panel.PaymentProviders.size(), 6u);
 
     // Selecting marks exactly the chosen plan.
-    panel.OpenPanel();
+    panel.OpenPanel().Detach();
     Settle();
     panel.CreditBtns[1]->Btn->Press();
     ASSERT_TRUE(panel.SelectedAddCreditOption);
@@ -248,7 +249,7 @@ TEST_F(TopUpProfileTest, PaymentPageCarriesTheReservation) {
 // Without a plan nothing is reserved; a reservation without a currency opens no page.
 TEST_F(TopUpProfileTest, PayingNeedsAPlanAndAReservedCurrency) {
     Start(Me(120));
-    TopUp().OpenPanel();
+    TopUp().OpenPanel().Detach();
     Settle();
     TopUp().PaymentBtns[0]->Btn->Press();
     Settle();
@@ -378,6 +379,66 @@ TEST_F(TopUpProfileTest, RecoveryAndDepositHistoryPages) {
     EXPECT_EQ(data.dump(), Json({{"credential", {{"token", kToken}}}, {"action", "payment"}, {"payload", Json::object()}}).dump());
     for (const auto& line : console.Lines()) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
     EXPECT_EQ(Read(WebLog()), "") << "the browser, not the web view";
+}
+
+// The token's pages go only to an https payment site: a plain http one is refused with an error
+// line and the user is told; a payment whose reservation cannot reach the platform says so too.
+TEST_F(TopUpProfileTest, FailedPaymentsAndInsecurePaySitesShowOnScreen) {
+    Start(Me(120));
+    TopUp().OpenPanel().Detach();
+    Settle();
+    TestSupport::ConsoleCapture console;
+    CommonUtilities::ENV.Pay.baseUrl = "http://pay.test";
+    TopUp().CreditBtns[0]->Btn->Press();
+    TopUp().PaymentBtns[0]->Btn->Press();
+    Settle();
+    EXPECT_TRUE(double_->RequestsFor("preRechargeAccount").empty());
+    EXPECT_TRUE(console.Contains("The payment page is refused: its address is neither https nor http to a loopback host"));
+    EXPECT_TRUE(Active(TopUp().MessageBase));
+    EXPECT_EQ(TopUp().Text_Messagee->text.rfind(AddCreditPanel::kPaymentFailedText, 0), 0u) << TopUp().Text_Messagee->text;
+    Profile().OpenDepositHistory();
+    EXPECT_EQ(Profile().Text_InfoPopUp->text, ProfilePanel::kDepositHistoryRefusedText);
+    EXPECT_EQ(Read(WebLog()) + Read(BrowserLog()), "") << "no page with the token went anywhere";
+
+    // The platform unreachable: the reservation fails and the message box says why.
+    CommonUtilities::ENV.Pay.baseUrl = "https://pay.test";
+    TopUp().ConfirmMessage();
+    Engine::Application::SetInternetReachable(false);
+    TopUp().PaymentBtns[0]->Btn->Press();
+    Settle();
+    EXPECT_TRUE(Active(TopUp().MessageBase));
+    EXPECT_EQ(TopUp().Text_Messagee->text, std::string(AddCreditPanel::kPaymentFailedText) + "Network is not reachable");
+    EXPECT_FALSE(TopUp().isCharging);
+    // Opening the screen without the platform still opens it, and says the balance is not fresh.
+    TopUp().Hide();
+    TopUp().OpenPanel().Detach();
+    Settle();
+    EXPECT_TRUE(TopUp().GetObject()->ActiveInHierarchy());
+    EXPECT_EQ(TopUp().Text_Messagee->text.rfind(AddCreditPanel::kBalanceFailedText, 0), 0u);
+    Engine::Application::SetInternetReachable(true);
+}
+
+// A sign-in whose credentials cannot be stored (here a folder where the store's file goes, which
+// stops even root) still signs in, and the user is told the session will not be kept.
+TEST_F(TopUpProfileTest, ASignInThatCannotBeStoredSaysSo) {
+    Json operations = Offer();
+    operations["firebaseLogin"] = {{"data", {{"uuid", "u-1"}, {"token", "tok-new"}, {"email_verified", true},
+                                             {"firebase", {{"refreshToken", "ref-new"}}}}}};
+    Start(Me(120), operations);
+    auto* manager = PanelManager::Singleton();
+    manager->ShowPanel(manager->LoginPanel.Get());
+    Settle();
+    fs::remove(Engine::Credentials::FilePath());
+    fs::create_directories(Engine::Credentials::FilePath());
+    manager->LoginPanel->usernameInput->SetText("reader@example.org");
+    manager->LoginPanel->passwordInput->SetText("secret-pass");
+    manager->LoginPanel->SignIn();
+    Settle();
+    fs::remove(Engine::Credentials::FilePath());
+    EXPECT_FALSE(MobileRequest::SessionStored());
+    EXPECT_TRUE(Profile().GetObject()->ActiveInHierarchy());
+    EXPECT_TRUE(Profile().InfoPopup->GetObject()->ActiveInHierarchy());
+    EXPECT_EQ(Profile().Text_InfoPopUp->text, ProfilePanel::kSessionNotKeptText);
 }
 
 // The avatar is fetched each time the screen shows, and only from web addresses.

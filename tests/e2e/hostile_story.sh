@@ -65,6 +65,12 @@ grep -q "nested deeper than" "$work/nesting.log" || fail "nesting: the reason is
 run formula 2
 [ "$(history formula)" = "deep after" ] || fail "formula: history $(history formula)"
 grep -q "Formula nested too deeply" "$work/formula.log" || fail "formula: no error line"
+# 4b. A component whose definition holds one that holds the first again: the repeat is refused with a
+#     line naming the cycle, and the story goes on (it used to overflow the stack).
+run recursive 2
+grep -q 'The component "in-b" is left out: its definition includes itself ("a" > "b" > "a")' "$work/recursive.log" ||
+  fail "recursive: no cycle line: $(grep -m1 'component' "$work/recursive.log")"
+[ "$(history recursive)" = "outer after" ] || fail "recursive: history $(history recursive)"
 # 5. A system database file that exists but cannot be read (a socket in its place, which even root
 #    cannot open): the story plays on defaults, and the save is refused instead of overwriting it.
 mkdir -p "$work/unreadable-data"
@@ -104,4 +110,17 @@ run bigpicture 2
 grep -q "Texture: Assets/AssetBundleResources/pics/p0.png is refused: image too large (4096 x 4096), more than the picture budget of 32 MB" \
   "$work/bigpicture.log" || fail "bigpicture: no refusal line: $(grep -m1 'Texture' "$work/bigpicture.log")"
 [ "$(history bigpicture)" = "pics" ] || fail "bigpicture: history $(history bigpicture)"
+
+# 9. A skeleton of 100,000 bones, on the real clock: read off the main thread, in time that grows
+#    with its bones, it arrives while the story runs (it took most of a minute, the frames waiting).
+python3 "$fixtures/make_bundles.py" bones "$work/bones.ab"
+cat > "$work/bones.jsonl" <<JSONL
+{"at":2500,"do":"dump","file":"$work/bones-dump.json"}
+JSONL
+start=$(date +%s)
+timeout 30 "$player" --headless --seconds 3 --content-dir "$(make_content bones)" --data-dir "$work/bones-data" \
+  --log "$work/bones.log" --script "$work/bones.jsonl" > "$work/bones.out" 2>&1 || fail "bones: exit $?: $(tail -3 "$work/bones.out")"
+[ $(( $(date +%s) - start )) -lt 20 ] || fail "bones: the run took $(( $(date +%s) - start )) s"
+grep -q "Load skeleton huge failed" "$work/bones.log" && fail "bones: $(grep -m1 'Load skeleton' "$work/bones.log")"
+grep -q '"skeleton": "/huge/huge.json"' "$work/bones-dump.json" || fail "bones: the skeleton did not arrive"
 echo "ok"

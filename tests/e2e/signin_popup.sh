@@ -2,7 +2,9 @@
 # The player's sign-in popup against the platform double: the store configuration of platform
 # "android" lists the selected language, so the home scene shows the popup; a wrong password shows
 # the failure text and the reset link, the right one signs in (token and user in the credential
-# store only) and records play time with the bearer token.
+# store only) and records play time with the bearer token. Then, on a fresh data folder, the popup is
+# closed while a slow sign-in runs: the sign-in still finishes (play time recorded with its token), and
+# the next start on that folder knows the user and shows no popup.
 source "$(dirname "$0")/lib/common.sh"
 fixtures=$source_dir/tests/fixtures/e2e/signin
 source "$(dirname "$0")/lib/platform.sh"
@@ -102,4 +104,52 @@ for secret in tok-e2e-7f3a91 rt-e2e-55c2 right-pass-1 wrong-pass; do
   ! grep -qF "$secret" "$work/run.log" "$work/run.out" || fail "$secret in the console log"
 done
 grep -rqF "StorePlayTimeUUID" "$work/data" || fail "the play-time uuid was not kept"
+
+# Closed mid-request: the double answers this account after 1.5 s; the close button is pressed at once.
+seen=$(wc -l < "$work/requests.jsonl")
+mkdir -p "$work/data2"
+printf '\xef\xbb\xbf{"env": [{"id": 1, "language": "en", "selectLanguage": "en"}]}' > "$work/data2/e2e-signin-sys"
+cat > "$work/close.jsonl" <<JSONL
+{"at":2500,"do":"click","target":"Username"}
+{"at":2900,"do":"type","text":"slow@example.org"}
+{"at":3300,"do":"click","target":"Password"}
+{"at":3700,"do":"type","text":"slow-pass-1"}
+{"at":4100,"do":"click","target":"SignInButton"}
+{"at":4400,"do":"click","target":"CloseButton"}
+{"at":4700,"do":"dump","file":"$work/closed.json"}
+{"at":7500,"do":"dump","file":"$work/after.json"}
+JSONL
+timeout 90 "$player" --headless --seconds 8 --content-dir "$dir" --data-dir "$work/data2" \
+  --log "$work/close.log" --script "$work/close.jsonl" > "$work/close.out" 2>&1 ||
+  fail "exit $?: $(tail -5 "$work/close.out")"
+closed=$(popup "$work/closed.json")
+after=$(popup "$work/after.json")
+python3 - "$closed" "$after" <<'PY' || fail "popup states after the close: $closed / $after"
+import json, sys
+closed, after = (json.loads(a) for a in sys.argv[1:])
+assert not closed["visible"] and not after["visible"], (closed, after)
+assert after["error"] == "", after
+PY
+tail -n +"$((seen + 1))" "$work/requests.jsonl" > "$work/close-requests.jsonl"
+python3 - "$work/close-requests.jsonl" <<'PY' || fail "requests of the closed sign-in: $(cat "$work/close-requests.jsonl")"
+import json, sys
+reqs = [json.loads(l) for l in open(sys.argv[1]) if l.strip()]
+def field(r):
+    q = r["body"].get("query", "") if isinstance(r["body"], dict) else ""
+    for f in ("getStoreConfig", "firebaseLogin", "addStorePlayTime"):
+        if f + "(" in q: return f
+fields = [field(r) for r in reqs]
+assert fields == ["getStoreConfig", "firebaseLogin", "addStorePlayTime"], fields
+auth = next((v for k, v in reqs[2]["headers"] if k.lower() == "authorization"), None)
+assert auth == "Bearer tok-slow-42c1", auth
+PY
+[ -s "$work/data2/credentials.enc" ] || fail "the closed sign-in stored nothing"
+
+# The next start on that folder: a user is signed in, so the popup stays hidden.
+echo "{\"at\":2500,\"do\":\"dump\",\"file\":\"$work/restart.json\"}" > "$work/restart.jsonl"
+timeout 90 "$player" --headless --seconds 3 --content-dir "$dir" --data-dir "$work/data2" \
+  --script "$work/restart.jsonl" > "$work/restart.out" 2>&1 || fail "exit $?: $(tail -5 "$work/restart.out")"
+restart=$(popup "$work/restart.json")
+python3 -c 'import json, sys; s = json.loads(sys.argv[1]); assert not s["visible"], s' "$restart" ||
+  fail "the popup asks again after a closed sign-in: $restart"
 echo "ok"

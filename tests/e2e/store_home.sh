@@ -2,6 +2,8 @@
 # The store front's home page against the platform double: after the sign-in the home screen
 # builds a section of every kind from the home configuration, stacks them by sortOrder, loads the
 # covers from the content network, and a click on a carousel cover opens that game's store page.
+# Started again on the same data folder, the stored session shows the same home sections, and a
+# search from the tab bar lists a card with the game's title.
 source "$(dirname "$0")/lib/common.sh"
 app=$build/korvanta
 [ -x "$app" ] || fail "$app is not built"
@@ -28,7 +30,8 @@ ops["findClassify"] = [{"when": {"namespace": "korvanta/configuration/pages/inde
                         "data": {"list": [{"value": home}]}}, ops["findClassify"]]
 def store(i):
     return {"id": i, "support_platform": ["android"],
-            "store_info": [{"store_id": i, "language": "default", "data": {"name": "Game %d" % i, "cover": "/static/cover.png"}}],
+            "store_info": [{"store_id": i, "language": "default", "name": "Game %d" % i, "introduction": "About %d" % i,
+                            "labels": ["tale"], "data": {"cover": "/static/cover.png"}}],
             "store_price": [{"country": "default", "korvcent": i}], "author": {"profile": {"nickname": {"value": "A"}}}}
 ops["findStore"] = {"data": {"list": [store(8), store(7)]}}
 ops["findArticle"] = {"data": {"list": [{"uuid": "n1", "headline": "Hello", "published_at": "2026-12-29T10:00:00Z"}]}}
@@ -49,7 +52,8 @@ timeout 90 "$app" --headless --seconds 9 --content-dir "$dir" --data-dir "$work/
   --log "$work/run.log" --script "$work/script.jsonl" > "$work/run.out" 2>&1 ||
   fail "exit $?: $(tail -5 "$work/run.out")"
 
-python3 - "$work/home.json" "$work/store.json" <<'PY' || fail "home page: $(tail -20 "$work/run.log")"
+# objects(DUMP): every object of a dump by its path.
+cat > "$work/dumps.py" <<'PY'
 import json, sys
 def objects(path):
     out = {}
@@ -60,6 +64,12 @@ def objects(path):
     for s in json.load(open(path))["scenes"]:
         for r in s["objects"]: walk(r, "")
     return out
+PY
+
+python3 - "$work" "$work/home.json" "$work/store.json" <<'PY' || fail "home page: $(tail -20 "$work/run.log")"
+import sys
+sys.path.insert(0, sys.argv.pop(1))
+from dumps import objects
 home, store = objects(sys.argv[1]), objects(sys.argv[2])
 sec = "Canvas/HomePanel/Scroll/Sections"
 names = [o["name"] for o in home[sec]["children"]]
@@ -79,4 +89,37 @@ assert home[sec + "/log/Rows/Article:n1"]["visible"]
 assert store["Canvas/StorePanel"]["visible"] and not store["Canvas/HomePanel"]["visible"]
 PY
 grep -qF '"StorePanel"' "$work/data/prefs.json" || fail "the store page was not remembered as the last screen"
+
+# A restart on the same data folder: the stored session is taken up with no sign-in.
+cat > "$work/again.jsonl" <<JSONL
+{"at":4000,"do":"dump","file":"$work/home2.json"}
+{"at":4200,"do":"click","target":"Tab_Search"}
+{"at":4600,"do":"click","target":"Input"}
+{"at":5000,"do":"type","text":"Game"}
+{"at":5400,"do":"click","target":"Button_Search"}
+{"at":7000,"do":"dump","file":"$work/search.json"}
+JSONL
+timeout 90 "$app" --headless --seconds 7.5 --content-dir "$dir" --data-dir "$work/data" \
+  --log "$work/run2.log" --script "$work/again.jsonl" > "$work/run2.out" 2>&1 ||
+  fail "restart: exit $?: $(tail -5 "$work/run2.out")"
+
+python3 - "$work" "$work/home.json" "$work/home2.json" "$work/search.json" <<'PY' || fail "restart: $(tail -20 "$work/run2.log")"
+import sys
+sys.path.insert(0, sys.argv.pop(1))
+from dumps import objects
+first, again, search = (objects(p) for p in sys.argv[1:])
+sec = "Canvas/HomePanel/Scroll/Sections"
+assert again["Canvas/HomePanel"]["visible"] and not again["Canvas/LoginPanel"]["visible"]
+def sections(doc):
+    return sorted((p[len(sec):], o["visible"]) for p, o in doc.items() if p.startswith(sec + "/") and ":" in o["name"])
+assert sections(first), "no home items after the sign-in"
+assert sections(again) == sections(first), (sections(first), sections(again))
+def text(doc, path):
+    return next(c["text"] for c in doc[path]["components"] if "text" in c)
+card = "Canvas/SearchPanel/Scroll/Container/Card:7"
+assert search["Canvas/SearchPanel"]["visible"], "the search screen is not shown"
+assert card in search and search[card]["visible"], sorted(p for p in search if "SearchPanel/Scroll" in p)
+assert text(search, card + "/Text_Main") == "Game 7", text(search, card + "/Text_Main")
+assert text(search, card + "/Text_Sub") == "About 7"
+PY
 echo "ok"

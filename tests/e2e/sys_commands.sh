@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# System commands end to end: buttons save slot 1, change a variable, turn the music down, load slot 1
-# and leave; the dumps show the variable and the music's volume, the system file holds the slot with
-# its JPEG snapshot and sound, and the exit command ends the player by itself with exit code 0.
+# System commands end to end: buttons save slot 1, save slot 2 from a menu that closes itself in the
+# same click, change a variable, turn the music down, load slot 1 and leave; the dumps show the variable
+# and the music's volume, the system file holds both slots (slot 1 with its JPEG snapshot and sound),
+# and the exit command ends the player by itself with exit code 0. Then a second player on the same
+# data folder, while the first runs, is refused with exit code 1 before it touches a file.
 source "$(dirname "$0")/lib/common.sh"
 fixtures=$source_dir/tests/fixtures/e2e/sys
 
@@ -17,6 +19,8 @@ PY
 cat > "$work/script.jsonl" <<JSONL
 {"at":500,"do":"dump","file":"$work/start.json"}
 {"at":600,"do":"click","target":"btn:save:sys-1"}
+{"at":800,"do":"click","target":"btn:menu:sys-1"}
+{"at":1000,"do":"click","target":"btn:save2:menu"}
 {"at":1400,"do":"click","target":"btn:change:sys-1"}
 {"at":1600,"do":"dump","file":"$work/changed.json"}
 {"at":1700,"do":"click","target":"btn:vol:sys-1"}
@@ -56,6 +60,7 @@ case "$(look "$work/loaded.json")" in "Score 10 "*"playing=True") ;; *) fail "lo
 python3 - "$work/data/e2e-sys-sys" <<'PY' || fail "the save slot in the system file"
 import base64, json, struct, sys
 db = json.load(open(sys.argv[1], encoding="utf-8-sig"))
+assert [r for r in db.get("save", []) if r.get("key") == "2"], "slot 2, saved by a menu that closed at once"
 slots = [r for r in db.get("save", []) if r.get("key") == "1"]
 assert len(slots) == 1, db.get("save")
 slot = slots[0]
@@ -78,4 +83,21 @@ assert db["env"][0]["music"] == 0.2, db["env"]
 PY
 ! grep -q "Cannot create new job named\|RunJobs failed\|Not support sys command" "$work/run.log" ||
   fail "a job failed: $(grep "Cannot create\|RunJobs failed\|Not support" "$work/run.log")"
+# Two players on one data folder: the second exits with 1, names the folder and the first one's pid,
+# and leaves every file of the folder as it was.
+"$player" --headless --seconds 6 --content-dir "$dir" --data-dir "$work/data" > "$work/first.out" 2>&1 &
+first=$!
+for _ in $(seq 100); do [ "$(cat "$work/data/program.lock" 2> /dev/null)" = "$first" ] && break; sleep 0.05; done
+[ "$(cat "$work/data/program.lock" 2> /dev/null)" = "$first" ] || fail "the first player holds no lock"
+sleep 1.5  # past its start-up writes
+listing() { (cd "$work/data" && find . -type f -printf '%p %s %T@\n' | sort); }
+before=$(listing)
+code=0
+timeout 30 "$player" --headless --seconds 2 --content-dir "$dir" --data-dir "$work/data" --log "$work/second.log" \
+  > "$work/second.out" 2>&1 || code=$?
+[ "$code" = 1 ] || fail "the second player exited with $code: $(tail -3 "$work/second.out")"
+grep -qF "the data folder $work/data is in use by another program (pid $first)" "$work/second.out" ||
+  fail "the refusal: $(cat "$work/second.out")"
+[ "$(listing)" = "$before" ] || fail "the second player touched the data folder"
+wait "$first" || fail "the first player failed: $(tail -3 "$work/first.out")"
 echo "ok"

@@ -3,7 +3,11 @@
 // Local stand-in for the platform: a GraphQL endpoint at /graphql and static content files.
 //
 //   node server.js --port N [--static DIR] [--fixture FILE] [--log FILE] [--operations FILE]
+//                  [--store FILE [--store-state FILE]]
 //
+// --store FILE answers the operations from the sample store (operations/sample-store.js) with that
+// catalogue, keeping each signed-in user's balance, cart, orders, comments and wish list while it runs
+// (and across runs in the --store-state file); fixture entries still win over it.
 // Listens on 127.0.0.1 only; with port 0 the system picks one. Prints "listening on URL" once ready.
 // Any query string after /graphql is ignored (tests tell endpoints apart by it, see --log).
 //
@@ -39,6 +43,8 @@ function parseArgs(argv) {
     fixture: null,
     log: null,
     operations: path.join(__dirname, 'operations', 'platform.js'),
+    store: null,
+    storeState: null,
   };
   for (let i = 0; i < argv.length; i++) {
     const value = argv[i + 1];
@@ -48,6 +54,8 @@ function parseArgs(argv) {
       case '--fixture': opts.fixture = path.resolve(value); i++; break;
       case '--log': opts.log = path.resolve(value); i++; break;
       case '--operations': opts.operations = path.resolve(value); i++; break;
+      case '--store': opts.store = path.resolve(value); i++; break;
+      case '--store-state': opts.storeState = path.resolve(value); i++; break;
       default: throw new Error(`unknown argument ${argv[i]}`);
     }
   }
@@ -254,7 +262,12 @@ function graphqlHandler(operations, fixture, log) {
 
 function main() {
   const opts = parseArgs(process.argv.slice(2));
-  const graphql = graphqlHandler(require(opts.operations), new Fixture(opts.fixture), opts.log);
+  let operations = require(opts.operations);
+  if (opts.store) {
+    const { createSampleStore } = require('./operations/sample-store.js');
+    operations = { schema: operations.schema, builtIn: { ...operations.builtIn, ...createSampleStore(opts.store, opts.storeState) } };
+  }
+  const graphql = graphqlHandler(operations, new Fixture(opts.fixture), opts.log);
   const server = http.createServer((req, res) => {
     const [urlPath, query = ''] = req.url.split(/\?(.*)/s);
     const done = urlPath === '/graphql' ? graphql(req, res, query) : Promise.resolve(serveStatic(opts.staticDir, req, res, urlPath));

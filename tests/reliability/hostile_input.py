@@ -81,6 +81,9 @@ ROWS = [
 ]
 
 # Files a run finds in the data folder: they must be the same afterwards.
+# The lock every program takes on its data folder (one program per folder).
+LOCK = os.path.join("data", "program.lock")
+
 SEEDED = {
     "prefs.json": b'{"keep": "me"}',
     "other-story-sys": b"\xef\xbb\xbf{\"save\": []}",
@@ -139,7 +142,7 @@ def run_row(work, name, bundle, error, stem):
     faults += seeded_faults(after)
     for f in sorted(set(after) - set(before)):
         inside = f.startswith("data" + os.sep) and os.sep not in f[5:]
-        legit = f == "run.log" or (inside and stem and f[5:].startswith(stem + "-"))
+        legit = f in ("run.log", LOCK) or (inside and stem and f[5:].startswith(stem + "-"))
         if not legit:
             faults.append(f"unexpected file {f}")
     if stem and not any(f.startswith(os.path.join("data", stem + "-")) for f in after):
@@ -196,7 +199,7 @@ def run_reply_row(work, name, body, error):
     faults = run_faults(proc, log, error, end=None)
     after = snapshot(base)
     faults += seeded_faults(after)
-    faults += [f"unexpected file {f}" for f in sorted(set(after) - set(before)) if f != "run.log"]
+    faults += [f"unexpected file {f}" for f in sorted(set(after) - set(before)) if f not in ("run.log", LOCK)]
     return faults
 
 

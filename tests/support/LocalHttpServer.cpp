@@ -134,6 +134,12 @@ void LocalHttpServer::Serve(int fd) {
     head += "Connection: close\r\n\r\n";
     if (!SendAll(fd, head.data(), head.size())) return;
 
+    if (res.trickleMs > 0) {
+        for (char c : res.body)
+            if (!SendAll(fd, &c, 1) || !Wait(res.trickleMs)) return;
+        ::shutdown(fd, SHUT_WR);
+        return;
+    }
     std::size_t first = std::min(res.holdAfter, res.body.size());
     if (!SendAll(fd, res.body.data(), first)) return;
     if (first < res.body.size()) {

@@ -1,7 +1,7 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for the client tests: one thread per connection, one request
 // per connection, answers from a handler. A response may hold back part of its body until the test
-// releases it, or close early, to show transfers in flight and broken transfers.
+// releases it, or close early, or trickle, to show transfers in flight, broken and slow transfers.
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -29,6 +29,7 @@ struct ServerResponse {
     std::size_t announcedLength = 0;  // Content-Length to announce when above the body's size (torn body)
     std::size_t holdAfter = std::string::npos;  // send this many body bytes, then wait for Release()
     int delayMs = 0;                // before anything is sent
+    int trickleMs = 0;              // the body goes a byte at a time, this many ms apart (a slow link)
 };
 
 class LocalHttpServer {

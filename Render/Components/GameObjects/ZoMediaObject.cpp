@@ -99,8 +99,10 @@ void ZoMediaObject::Repeat() {
     StartAfter(PlayRepeatDelay());
 }
 
-void ZoMediaObject::ApplyAutoplay() {
-    if (CheckCanPlay() && _lifecycle == "beforeMount" && PlayAutoplay() && !_isPlaying) Play();
+void ZoMediaObject::ApplyAutoplay() { ApplyAutoplay(_lifecycle); }
+
+void ZoMediaObject::ApplyAutoplay(const std::string& lifecycle) {
+    if (CheckCanPlay() && lifecycle == "beforeMount" && PlayAutoplay() && !_isPlaying) Play();
 }
 
 void ZoMediaObject::StartAfter(float seconds) {

@@ -58,6 +58,8 @@ protected:
     void DefaultOnComplete();
     // Play() when the media is there, the element is (re)mounting, autoplay is set and it isn't playing.
     void ApplyAutoplay();
+    // The same for media that arrived later, as at a render whose lifecycle was `lifecycle`.
+    void ApplyAutoplay(const std::string& lifecycle);
 
     std::shared_ptr<Engine::Sequence> _seq;
 

@@ -52,16 +52,17 @@ void ZoSpine::Render(const JsonMap&, bool, bool) {
     const Engine::Skeletal::SkeletonGraphic* graphic = skelG.Get();
     if (graphic && graphic->IsValid() && url == _loadedUrl) {
         // The same skeleton: keep what plays.
-        OnSkeletonData(std::const_pointer_cast<Engine::Skeletal::SkeletonData>(graphic->GetSkeletonData()));
+        OnSkeletonData(std::const_pointer_cast<Engine::Skeletal::SkeletonData>(graphic->GetSkeletonData()), _lifecycle);
         return;
     }
-    Request::LoadSpineCallback(url, Guard([this, url](std::shared_ptr<Engine::Skeletal::SkeletonData> data) {
+    // The data arrives in a later frame; it is taken in as at the render that asked for it.
+    Request::LoadSpineCallback(url, Guard([this, url, lifecycle = _lifecycle](std::shared_ptr<Engine::Skeletal::SkeletonData> data) {
         if (data) _loadedUrl = url;
-        OnSkeletonData(std::move(data));
+        OnSkeletonData(std::move(data), lifecycle);
     }));
 }
 
-void ZoSpine::OnSkeletonData(std::shared_ptr<Engine::Skeletal::SkeletonData> data) {
+void ZoSpine::OnSkeletonData(std::shared_ptr<Engine::Skeletal::SkeletonData> data, const std::string& lifecycle) {
     Engine::UI::CanvasGroup* group = GetCanvasGroup();
     if (group) group->alpha = 0;
     if (!data) return;
@@ -86,13 +87,13 @@ void ZoSpine::OnSkeletonData(std::shared_ptr<Engine::Skeletal::SkeletonData> dat
         _listenedData = current;
         state->AddCompleteListener(Guard([this](Engine::Skeletal::TrackEntry&) { DefaultOnComplete(); }));
     }
-    if (_lifecycle == "beforeMount") {
+    if (lifecycle == "beforeMount") {
         if (state && !_isPlaying) {
             // The first pose, held.
             state->timeScale = 0;
             if (!_animationKey.empty()) state->SetAnimation(0, _animationKey, false);
         }
-        ApplyAutoplay();
+        ApplyAutoplay(lifecycle);
     }
     PostRender();
 }

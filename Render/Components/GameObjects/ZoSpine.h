@@ -41,7 +41,8 @@ protected:
     void StopMedia() override;
 
 private:
-    void OnSkeletonData(std::shared_ptr<Engine::Skeletal::SkeletonData> data);
+    // `lifecycle`: the element's lifecycle at the render that asked for the data.
+    void OnSkeletonData(std::shared_ptr<Engine::Skeletal::SkeletonData> data, const std::string& lifecycle);
     void ApplyLayout(Engine::Skeletal::SkeletonGraphic& graphic);
     Engine::Skeletal::AnimationState* State() const;
 

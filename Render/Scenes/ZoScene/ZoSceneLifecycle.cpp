@@ -145,7 +145,10 @@ Engine::Task<void> ZoScene::BeforeMount() {
         const Element record = modelElements[i];
         std::shared_ptr<ZoGameObject> obj = AddGameObject(record);
         if (record.IsActive() && (record.forString == "title" || record.forString == "content")) {
-            std::string value = TypeString::Stringlize(TitleSource(record.text), propsT.get(), true, false);
+            // The history keeps the line in the language it was read in.
+            Element shown = record;
+            ZoSceneHelper::TranslateElement(shown);
+            std::string value = TypeString::Stringlize(TitleSource(shown.text), propsT.get(), true, false);
             (record.forString == "title" ? title : content) = std::move(value);
         }
         if (obj && record.effects && !record.effects->empty()) PrepareElementEffects(obj, record.effects);

@@ -92,8 +92,12 @@ void PopupSigninSignup::Init() {
     SetLabel(tip, "");
 }
 
-void PopupSigninSignup::StartAction(Engine::Task<void> (PopupSigninSignup::*action)()) {
-    StartRoutine([this, action] { return (this->*action)(); });
+// Not a routine of the popup: closing or hiding it must not end a request the server may accept.
+void PopupSigninSignup::StartAction(Engine::Task<void> (PopupSigninSignup::*action)()) { (this->*action)().Detach(); }
+
+PopupSigninSignup* PopupSigninSignup::Shown(const Engine::Ref<PopupSigninSignup>& self) {
+    PopupSigninSignup* popup = self.Get();
+    return popup && popup->isActive ? popup : nullptr;
 }
 
 void PopupSigninSignup::SetLang(const std::optional<std::string>& lang) {
@@ -159,38 +163,32 @@ void PopupSigninSignup::OpenMessage(const std::string& text, int sortOrder) {
     scene->model->RunPluginJob("message", job, MakeJsonMap({{"message", text}}));
 }
 
-Engine::Task<void> PopupSigninSignup::SignIn() {
-    const std::string lang = Db::GetLanguage().value_or("");
-    const std::string email = TextOf(usernameInput);
-    const std::string password = TextOf(passwordInput);
-    try {
-        Validate(email, password);
-        Engine::Json user = co_await Apis::Request::FirebaseLogin(email, password, lang);
-        Apis::Request::Forget(Apis::Request::AddStorePlayTime(App::storeId, App::storeGamePackType));
-        Engine::Credentials::Set("user", user.dump());
-        Close();
-    } catch (const std::exception& e) {
-        ShowFailure(e.what(), true);
-    }
-}
+Engine::Task<void> PopupSigninSignup::SignIn() { return Account(Engine::Ref<PopupSigninSignup>(this), false); }
 
-Engine::Task<void> PopupSigninSignup::SignUp() {
+Engine::Task<void> PopupSigninSignup::SignUp() { return Account(Engine::Ref<PopupSigninSignup>(this), true); }
+
+Engine::Task<void> PopupSigninSignup::Account(Engine::Ref<PopupSigninSignup> self, bool signUp) {
     const std::string lang = Db::GetLanguage().value_or("");
-    const std::string email = TextOf(usernameInput);
-    const std::string password = TextOf(passwordInput);
+    const std::string email = TextOf(self.Get()->usernameInput);
+    const std::string password = TextOf(self.Get()->passwordInput);
     try {
-        Validate(email, password);
-        Engine::Json user = co_await Apis::Request::FirebaseSignin(email, password, lang, App::storeId);
+        self.Get()->Validate(email, password);
+        Engine::Task<Engine::Json> request = signUp ? Apis::Request::FirebaseSignin(email, password, lang, App::storeId)
+                                                    : Apis::Request::FirebaseLogin(email, password, lang);
+        Engine::Json user = co_await request;
         Apis::Request::Forget(Apis::Request::AddStorePlayTime(App::storeId, App::storeGamePackType));
         Engine::Credentials::Set("user", user.dump());
-        OpenMessage(signupSuccessMsg, 0);
-        Close();
+        if (PopupSigninSignup* popup = Shown(self)) {
+            if (signUp) popup->OpenMessage(popup->signupSuccessMsg, 0);
+            popup->Close();
+        }
     } catch (const std::exception& e) {
-        ShowFailure(e.what(), true);
+        if (PopupSigninSignup* popup = Shown(self)) popup->ShowFailure(e.what(), true);
     }
 }
 
 Engine::Task<void> PopupSigninSignup::SendResetPassword() {
+    Engine::Ref<PopupSigninSignup> self(this);
     const std::string lang = Db::GetLanguage().value_or("");
     SetError("");
     const std::string email = TextOf(usernameInput);
@@ -198,9 +196,9 @@ Engine::Task<void> PopupSigninSignup::SendResetPassword() {
         if (email.empty()) throw std::invalid_argument("errMsg/usernameRequired");
         if (!IsValidEmail(email)) throw std::invalid_argument("errMsg/usernameInvalid");
         co_await Apis::Request::FirebaseSendPasswordResetEmail(email, lang);
-        OpenMessage(sendResetPasswordSuccessMsg, 32767);
+        if (PopupSigninSignup* popup = Shown(self)) popup->OpenMessage(popup->sendResetPasswordSuccessMsg, 32767);
     } catch (const std::exception& e) {
-        ShowFailure(e.what(), false);
+        if (PopupSigninSignup* popup = Shown(self)) popup->ShowFailure(e.what(), false);
     }
 }
 

@@ -2,8 +2,11 @@
 // The player's sign-in overlay (object "Popup/PopupSigninSignup" of the host scene): an e-mail
 // field, a masked password field, sign-in, sign-up and close buttons and a password-reset link,
 // with texts in sixteen locales. App's sign-in check shows or hides it; while it is shown the
-// player's key clicks and long press are blocked. Its actions run as routines of the component,
-// so they end with the popup's object.
+// player's key clicks and long press are blocked.
+//
+// Lifetime: an action's request and what it stores (the platform call, "token", "user", the play-time
+// record) belong to no view and finish when the popup is closed, hidden or destroyed meanwhile; only
+// the popup's own steps (error line, reset link, message plugin, close) are skipped then.
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,6 +88,10 @@ private:
     // Opens the story's "message" plugin with a text.
     void OpenMessage(const std::string& text, int sortOrder);
     void StartAction(Engine::Task<void> (PopupSigninSignup::*action)());
+    // Sign-in or sign-up; its steps after the request reach the popup only through `self`.
+    static Engine::Task<void> Account(Engine::Ref<PopupSigninSignup> self, bool signUp);
+    // The popup while it lives and is shown, else none.
+    static PopupSigninSignup* Shown(const Engine::Ref<PopupSigninSignup>& self);
 
     static Engine::Ref<PopupSigninSignup> _singleton;
     bool initialised_ = false;

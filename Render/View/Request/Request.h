@@ -5,7 +5,8 @@
 // persistent data folder, and a download.
 //
 // Callbacks run on the main thread: within the call when the result is at hand (blank address,
-// Base64, bundle, fresh cache file, unfilled template), later when a download ends. A loader never
+// Base64, bundle, fresh cache file, unfilled template), later when a download ends. Skeleton data
+// is read on a worker thread and arrives in a later frame. A loader never
 // keeps its caller alive: a callback that reaches back into an element must check that it lives.
 #include <chrono>
 #include <cstdint>

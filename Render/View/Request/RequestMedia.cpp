@@ -1,5 +1,6 @@
 // The loaders of audio clips, skeleton data and video clips.
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -116,6 +117,7 @@ Engine::Task<std::shared_ptr<Engine::Skeletal::SkeletonData>> Request::LoadSpine
     const AppMaterial* material = FindMaterial(url);
     const auto& files = material ? material->upload.meta.files : nullptr;
     if (!files || files->size() < 3) co_return nullptr;
+    std::optional<Engine::Task<std::shared_ptr<Engine::Skeletal::SkeletonData>>> load;
     try {
         if (!assetBundle) throw std::runtime_error("no game bundle is open");
         const auto bytesOf = [](const std::string& asset) {
@@ -153,10 +155,20 @@ Engine::Task<std::shared_ptr<Engine::Skeletal::SkeletonData>> Request::LoadSpine
         }
         if (!atlasText) throw std::runtime_error("the material lists no atlas text (.txt)");
         if (!skeleton) throw std::runtime_error("the material lists no skeleton file (.json or .bytes)");
-        co_return Engine::Skeletal::SkeletonLoader::Load(atlasName, *atlasText, pages, skeletonName, *skeleton, 0.01f);
+        // The skeleton file, which may be large, is read off the main thread.
+        load = Engine::Skeletal::SkeletonLoader::LoadAsync(
+            skeletonName, std::move(*skeleton), Engine::Skeletal::Atlas::Create(*atlasText, pages, atlasName), 0.01f);
     } catch (const std::exception& e) {
         Engine::Console::Error(fmt::format("Load skeleton {0} failed : {1}", url, e.what()));
+        co_return nullptr;
     }
+    std::string error;
+    try {
+        co_return co_await std::move(*load);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    Engine::Console::Error(fmt::format("Load skeleton {0} failed : {1}", url, error));
     co_return nullptr;
 }
 
@@ -166,9 +178,9 @@ void Request::LoadSpineCallback(const std::string& url, SpineCallback callback) 
         callback(nullptr);
         return;
     }
-    // Skeletons come from the bundle only.
+    // Skeletons come from the bundle only; they arrive in a later frame.
     if (IsFullUrl(url) || !useBundle) return;
-    callback(LoadSpineFromAssetBundleAsync(url).Result());
+    DeliverResult(LoadSpineFromAssetBundleAsync(url), std::move(callback), {}).Detach();
 }
 
 // ---- Video ---------------------------------------------------------------------------------------

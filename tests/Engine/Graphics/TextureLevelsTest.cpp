@@ -49,6 +49,18 @@ TEST(TextureLevels, PremultipliedLevelsKeepAFlatColourAndHalveRoundingUp) {
     EXPECT_EQ(&levels.Level(99), &levels.Level(3));
 }
 
+TEST(TextureLevels, ALevelStaysWhereItIsWhenSmallerOnesAreMade) {
+    // A renderer draws the full size and later, in the same frame, a reduced level of one texture.
+    std::vector<std::uint8_t> px(64 * 64 * 4, 200);
+    TextureLevels levels(px.data(), 64, 64);
+    const PixelLevel* full = &levels.Level(0);
+    const PixelLevel* half = &levels.Level(1);
+    levels.Level(levels.Count() - 1);
+    EXPECT_EQ(&levels.Level(0), full);
+    EXPECT_EQ(&levels.Level(1), half);
+    EXPECT_EQ(full->width, 64);
+}
+
 TEST(TextureLevels, StraightCopyBleedsColourIntoTransparentTexels) {
     // A red opaque texel beside a clear black one: the clear one takes the red, keeps alpha 0.
     PixelLevel p{2, 1, {255, 0, 0, 255, 0, 0, 0, 0}};

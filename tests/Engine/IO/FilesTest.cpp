@@ -132,6 +132,55 @@ TEST(Files, PrivateWritesAndFolders) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
+// Saves, preferences, caches and downloads are the user's alone, whatever the umask says; a data
+// folder the app makes is 0700, one found in place keeps its mode.
+TEST(Files, WrittenFilesAre0600AndANewDataFolder0700WhateverTheUmask) {
+    TestSupport::TempDir dir;
+    const mode_t oldMask = ::umask(0);
+    const std::string file = Files::Combine(dir.Str(), "save.json");
+    ASSERT_TRUE(Files::WriteText(file, "{}"));
+    ASSERT_TRUE(Files::Copy(file, file + ".copy"));
+    Files::AtomicFileWriter download;
+    ASSERT_TRUE(download.Open(Files::Combine(dir.Str(), "7.ab")));
+    ASSERT_TRUE(download.Write("zip", 3));
+    ASSERT_TRUE(download.Commit());
+    ::umask(0277);  // would leave a new file without its owner's write bit
+    ASSERT_TRUE(Files::WriteBytes(Files::Combine(dir.Str(), "cache.png"), "png", 3));
+    const std::string data = Files::Combine(dir.Str(), "new/korvanta");
+    Files::SetDataPath(data);
+    Files::DataPath();
+    ::umask(oldMask);
+    struct stat st {};
+    for (const char* name : {"save.json", "save.json.copy", "7.ab", "cache.png"}) {
+        ASSERT_EQ(::stat(Files::Combine(dir.Str(), name).c_str(), &st), 0) << name;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+    }
+    ASSERT_EQ(::stat(data.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    Files::SetDataPath("");
+}
+
+// A folder's leftovers of any name (downloads killed mid-way) go, a running write's stay.
+TEST(Files, StaleTemporaryFilesOfAFolder) {
+    TestSupport::TempDir dir;
+    pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone), running = std::to_string(::getppid());
+    const std::string names[] = {".7.ab.part.tmp-" + dead + "-3", ".Trial_7.ab.part.tmp-" + running + "-1", "7.ab",
+                                 ".tmp-" + dead + "-1"};
+    for (const auto& n : names) TestSupport::WriteFile(dir.Path() / n, "partial");
+    Files::AtomicFileWriter writing;
+    ASSERT_TRUE(writing.Open(Files::Combine(dir.Str(), "8.ab.part")));
+    EXPECT_EQ(Files::RemoveStaleTempsIn(dir.Str()), 1);
+    EXPECT_FALSE(fs::exists(dir.Path() / names[0]));
+    EXPECT_TRUE(fs::exists(dir.Path() / names[1]));
+    EXPECT_TRUE(fs::exists(dir.Path() / names[2]));
+    EXPECT_TRUE(fs::exists(dir.Path() / names[3]));  // not the writes' naming
+    EXPECT_EQ(FolderEntries(dir.Path()).size(), 4u);  // and the running write's temporary file
+}
+
 TEST(Files, CopyDeleteAndLastWriteTime) {
     TestSupport::TempDir dir;
     const std::string from = Files::Combine(dir.Str(), "from");

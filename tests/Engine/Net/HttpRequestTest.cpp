@@ -63,6 +63,17 @@ ServerResponse Route(const ServerRequest& req) {
     } else if (t == "/held") {
         res.body = Pattern(1000);
         res.holdAfter = 500;
+    } else if (t == "/trickle") {
+        res.body = Pattern(200);
+        res.trickleMs = 10;
+    } else if (t == "/to-loopback") {
+        res.status = 302;
+        res.reason = "Found";
+        res.headers = {{"Location", "/hello"}};
+    } else if (t == "/to-elsewhere") {
+        res.status = 302;
+        res.reason = "Found";
+        res.headers = {{"Location", "http://192.0.2.1/hello"}};
     } else if (t == "/torn") {
         res.body = Pattern(100);
         res.announcedLength = 1000;
@@ -326,6 +337,106 @@ TEST_F(HttpTest, FailedDownloadLeavesTheOldFileWhole) {
     EXPECT_EQ(r->Result(), HttpResult::DataProcessingError);
     HttpClient::Poll();
     EXPECT_EQ(server.RequestCount(), served);
+}
+
+// The stall rule ends transfers that wait too long for data, whatever stage they wait in; the
+// share received stays as it was, and a transfer that keeps moving is not touched.
+TEST_F(HttpTest, StallRuleEndsTransfersThatStopOrCrawl) {
+    struct Case {
+        std::string path;
+        StallRule rule;
+        HttpFailure failure;
+        std::string error;
+        float progress;  // -1: whatever share arrived by then
+        const char* why;
+    };
+    const Case cases[] = {
+        {"/held", {0.3, 0, 0}, HttpFailure::Stalled, "Transfer stalled: no data for 0.3 s", 0.5f, "half sent, then nothing"},
+        {"/slow", {0.3, 0, 0}, HttpFailure::Stalled, "Transfer stalled: no data for 0.3 s", 0.0f, "no reply at all"},
+        {"/trickle", {5, 1000, 0.4}, HttpFailure::Stalled, "Transfer too slow: under 1000 bytes/s for 0.4 s", -1,
+         "a byte every 10 ms"},
+        {"/trickle", {0.3, 0, 0}, HttpFailure::None, "", 1.0f, "slow but never silent for 0.3 s"},
+        {"/bytes/5000", {}, HttpFailure::None, "", 1.0f, "the defaults leave a healthy transfer alone"},
+    };
+    for (const auto& c : cases) {
+        auto r = HttpRequest::Download(server.Url(c.path), (dir.Path() / "f.ab").string());
+        r->SetStallRule(c.rule);
+        r->Send();
+        RunUntilDone(r);
+        EXPECT_EQ(r->Failure(), c.failure) << c.why;
+        EXPECT_EQ(r->Error(), c.error) << c.why;
+        EXPECT_EQ(r->Result(), c.failure == HttpFailure::None ? HttpResult::Success : HttpResult::ConnectionError) << c.why;
+        if (c.progress >= 0) EXPECT_FLOAT_EQ(r->DownloadProgress(), c.progress) << c.why;
+        else EXPECT_LT(r->DownloadProgress(), 1.0f) << c.why;
+        EXPECT_EQ(std::filesystem::exists(dir.Path() / "f.ab"), c.failure == HttpFailure::None) << c.why;
+        std::filesystem::remove(dir.Path() / "f.ab");
+        server.Release();
+    }
+}
+
+TEST(StallRule, ReadFromTheHttpSettings) {
+    struct Case {
+        const char* settings;
+        StallRule rule;
+        const char* why;
+    };
+    const Case cases[] = {
+        {R"({})", {20, 1024, 30}, "defaults when absent"},
+        {R"({"Http": {"stallSeconds": 2}})", {2, 1024, 30}, "one member given"},
+        {R"({"Http": {"stallSeconds": 1.5, "lowSpeedBytesPerSecond": 0, "lowSpeedSeconds": 4}})", {1.5, 0, 4}, "all"},
+        {R"({"Http": {"stallSeconds": -1, "lowSpeedSeconds": "9"}})", {20, 1024, 30}, "negative or text: default"},
+        {R"({"Http": 3})", {20, 1024, 30}, "not a section"},
+    };
+    for (const auto& c : cases) {
+        const StallRule r = StallRule::FromSettings(Engine::Json::parse(c.settings));
+        EXPECT_EQ(r.stallSeconds, c.rule.stallSeconds) << c.why;
+        EXPECT_EQ(r.lowSpeedBytesPerSecond, c.rule.lowSpeedBytesPerSecond) << c.why;
+        EXPECT_EQ(r.lowSpeedSeconds, c.rule.lowSpeedSeconds) << c.why;
+    }
+}
+
+// Progress is the share received, never 1 before the request succeeded.
+TEST_F(HttpTest, ProgressStaysBelowOneUntilSuccess) {
+    auto torn = HttpRequest::Download(server.Url("/torn"), (dir.Path() / "t.ab").string());
+    torn->Send();
+    RunUntilDone(torn);
+    EXPECT_EQ(torn->Failure(), HttpFailure::CutOff);
+    EXPECT_FLOAT_EQ(torn->DownloadProgress(), 0.1f);  // 100 of the 1000 announced
+
+    auto held = HttpRequest::Download(server.Url("/held"), (dir.Path() / "h.ab").string());
+    held->Send();
+    ASSERT_TRUE(NetTest::PollUntil([&] { return held->DownloadedBytes() == 500; }));
+    EXPECT_FLOAT_EQ(held->DownloadProgress(), 0.5f);
+    server.Release();
+    RunUntilDone(held);
+    EXPECT_EQ(held->DownloadProgress(), 1.0f);
+}
+
+// Secure-only requests reach https or loopback http, and follow redirects only under that rule.
+TEST_F(HttpTest, SecureOnlyRequestsKeepToTheTransportRule) {
+    struct Case {
+        std::string url;
+        HttpFailure failure;
+        std::string error;
+    };
+    const Case cases[] = {
+        {server.Url("/to-loopback"), HttpFailure::None, ""},
+        {server.Url("/to-elsewhere"), HttpFailure::NotAllowed,
+         "Redirect refused: only https, or plain http to a loopback host, never from https to http"},
+        {"http://192.0.2.1/bundle.ab", HttpFailure::NotAllowed,
+         "Address refused: only https, or plain http to a loopback host"},
+    };
+    for (const auto& c : cases) {
+        auto r = HttpRequest::Get(c.url);
+        r->SetSecureOnly(true);
+        r->Send();
+        RunUntilDone(r);
+        EXPECT_EQ(r->Failure(), c.failure) << c.url;
+        EXPECT_EQ(r->Error(), c.error) << c.url;
+        if (c.failure == HttpFailure::None) {
+            EXPECT_EQ(r->Text(), "hello") << c.url;
+        }
+    }
 }
 
 TEST_F(HttpTest, ForcedOfflineFailsNewAndRunningRequests) {

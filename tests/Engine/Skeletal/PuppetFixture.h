@@ -3,9 +3,12 @@
 // atlas page, and the same skeleton as 3.8 JSON, 4.2 JSON and 3.8 binary.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Skeletal/SkeletonLoader.h"
 #include "tests/support/TestSupport.h"
@@ -35,6 +38,14 @@ inline std::shared_ptr<Engine::Skeletal::Atlas> PuppetAtlas() {
 // "puppet.json", "puppet-4.json" or "puppet.skel.bytes", read at the player's scale.
 inline std::shared_ptr<Engine::Skeletal::SkeletonData> LoadPuppet(const std::string& file, float scale = 0.01f) {
     return Engine::Skeletal::SkeletonLoader::Load(file, FixtureBytes(file), PuppetAtlas(), scale);
+}
+
+// Runs the main queue until the skeleton loads started on worker threads have arrived (10 s at most).
+inline void WaitForLoads() {
+    for (int i = 0; i < 10000 && Engine::Skeletal::SkeletonLoader::RunningLoads() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(Engine::Skeletal::SkeletonLoader::RunningLoads(), 0);
+    Engine::MainQueue::RunDue();
 }
 
 inline const std::vector<std::string> kPuppetFiles{"puppet.json", "puppet-4.json", "puppet.skel.bytes"};

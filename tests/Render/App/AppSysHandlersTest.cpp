@@ -40,20 +40,28 @@ TEST_F(AppSysHandlers, ACgKeyInsideTheGalleryReplaysItsScenes) {
     EXPECT_EQ(CurrentApp()->currentCg.uuid, "memory");
 }
 
-TEST_F(AppSysHandlers, ScreenTypesChooseFullScreenOrAWindowSize) {
+TEST_F(AppSysHandlers, OnlyScreenType2ChangesTheWindow) {
     WriteBundle(Game(Json::array({ClickScene("home", 0)})));
     Start();
     RunFor(100);
-    Model().Screen(3, 640, 480);
-    EXPECT_EQ(Engine::Screen::Mode(), Engine::FullScreenMode::Windowed);
-    EXPECT_EQ(Engine::Screen::Width(), 1920);
-    Model().Screen(2, 640, 480);
-    EXPECT_EQ(Engine::Screen::Mode(), Engine::FullScreenMode::FullScreenWindow);
-    EXPECT_EQ(Engine::Screen::Width(), 1920);
-    Model().Screen(1, 1280, 720);
-    EXPECT_EQ(Engine::Screen::Mode(), Engine::FullScreenMode::Windowed);
-    EXPECT_EQ(Engine::Screen::Width(), 1280);
-    EXPECT_EQ(Engine::Screen::Height(), 720);
+    struct Case {
+        int type, width, height;
+        Engine::FullScreenMode mode;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, 1280, 720, Engine::FullScreenMode::Windowed, "type 1 does not take the game data's size"},
+        {3, 640, 480, Engine::FullScreenMode::Windowed, "an unknown type"},
+        {0, 0, 0, Engine::FullScreenMode::Windowed, "no type"},
+        {2, 640, 480, Engine::FullScreenMode::FullScreenWindow, "full screen at the current size"},
+        {1, 800, 600, Engine::FullScreenMode::FullScreenWindow, "type 1 does not leave full screen either"},
+    };
+    for (const auto& c : cases) {
+        Model().Screen(c.type, c.width, c.height);
+        EXPECT_EQ(Engine::Screen::Mode(), c.mode) << c.why;
+        EXPECT_EQ(Engine::Screen::Width(), 1920) << c.why;
+        EXPECT_EQ(Engine::Screen::Height(), 1080) << c.why;
+    }
 }
 
 TEST_F(AppSysHandlers, OnlyALanguageChangeIsStored) {

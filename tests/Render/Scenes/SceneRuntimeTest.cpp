@@ -2,6 +2,7 @@
 #include "Render/App/App.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Render/Models/Db/Db.h"
+#include "Render/Models/I18n.h"
 #include "Render/View/ViewObjects/ZoSceneViewObject.h"
 #include "tests/Render/Scenes/SceneFixture.h"
 
@@ -170,6 +171,22 @@ TEST_F(SceneRuntime, AHistoryTextInTheFunctionFormIsEvaluatedAsIs) {
     ASSERT_EQ(rows.size(), 2u);
     const std::string content = rows[1]["content"].get<std::string>();
     EXPECT_NE(content.find("C0"), std::string::npos) << content;
+}
+
+TEST_F(SceneRuntime, AHistoryRowHoldsTheLinesInTheLanguageShown) {
+    I18n::SetConfig(MakeList<I18nConfig>());
+    I18n::SetLocale("ja");
+    auto scene = Make(R"json({"uuid": "U", "type": "stay", "elements": [
+        {"type": "text", "for": "title", "text": "Mara", "t": [{"key": "text", "lang": "ja", "value": "マーラ"}]},
+        {"type": "text", "for": "content", "text": "Hello ${name}", "t": [{"key": "text", "lang": "fr", "value": "Salut"}]}],
+        "props": {"name": {"name": "name", "default": "Ann"}}})json");
+    scene->SetAndStart();
+    I18n::locale.clear();
+    I18n::Destroy();
+    const Json rows = HistoryRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["title"], "マーラ");
+    EXPECT_EQ(rows[0]["content"], "Hello Ann");  // no entry for the language: the text as written
 }
 
 TEST_F(SceneRuntime, AMoveDuringCreationKeepsBeforeMountFromRunning) {

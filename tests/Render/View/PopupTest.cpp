@@ -3,6 +3,7 @@
 #include "tests/Render/App/PlayerFixture.h"
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -244,6 +245,57 @@ TEST_F(PopupTest, ASignUpStoresTheUserRecordsPlayTimeAndCloses) {
     ASSERT_TRUE(message) << "the sign-up success text";
     EXPECT_EQ((*message->model->Parameters)["message"], LoginTexts::Get(ELocaleType::ZH_TW, "signupSuccessMsg"));
     EXPECT_EQ(platform.RequestsFor("firebaseSignin")[0]["body"]["variables"]["lang"], "en");
+}
+
+TEST_F(PopupTest, ASignInOrSignUpFinishesWhenThePopupGoesMidRequest) {
+    KORV_REQUIRE_PLATFORM_DOUBLE();
+    const Json user = {{"uuid", "u-5"}, {"token", "tk-5"}, {"email", "slow@example.org"}, {"email_verified", true},
+                       {"firebase", {{"refreshToken", "rt-5"}}}};
+    TestSupport::PlatformDouble platform(Json{{"operations",
+                                              {{"getStoreConfig", {{"data", {{"sign", Json::object()}}}}},
+                                               {"firebaseLogin", {{"delayMs", 600}, {"data", user}}},
+                                               {"firebaseSignin", {{"delayMs", 600}, {"data", user}}},
+                                               {"addStorePlayTime", {{"data", {{"uuid", "pt-5"}}}}}}}});
+    ASSERT_TRUE(platform.Started());
+    auto* popup = StartShown(platform, "default");
+    ASSERT_NE(popup, nullptr);
+    Engine::Ref<PopupSigninSignup> ref(popup);
+
+    struct Case {
+        const char* why;
+        bool signUp;
+        std::function<void(PopupSigninSignup&)> leave;
+    };
+    const Case cases[] = {
+        {"sign-in, closed by its button", false, [](PopupSigninSignup& p) { p.closeButton->Press(); }},
+        {"sign-up, hidden by the sign-in check", true, [](PopupSigninSignup& p) { p.Display(false, "en"); }},
+        {"sign-in, destroyed with its object", false, [](PopupSigninSignup& p) { Engine::Destroy(p.GetObject()); }},
+    };
+    std::size_t plays = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        PopupSigninSignup* p = ref.Get();
+        ASSERT_NE(p, nullptr);
+        p->Display(true, "default");
+        Engine::Credentials::Delete("user");
+        Engine::Credentials::Delete("token");
+        Fill(*p, "slow@example.org", "secret-5");
+        p->errorMsg->SetText("");
+        (c.signUp ? p->signupButton : p->signinButton)->Press();
+        Frames(2);
+        c.leave(*p);
+        EXPECT_TRUE(FramesUntil([&] { return !Engine::Credentials::Get("user").empty(); }));
+        EXPECT_EQ(Json::parse(Engine::Credentials::Get("user")), user);
+        EXPECT_EQ(Engine::Credentials::Get("token"), "tk-5");
+        EXPECT_TRUE(FramesUntil([&] { return platform.RequestsFor("addStorePlayTime").size() == plays + 1; }));
+        plays = platform.RequestsFor("addStorePlayTime").size();
+        if (PopupSigninSignup* still = ref.Get()) {
+            EXPECT_FALSE(still->isActive) << "a closed popup stays closed";
+            EXPECT_EQ(still->ErrorText(), "");
+        }
+        EXPECT_FALSE(CurrentApp()->FindPluginByUuid("message")) << "the popup's own steps are skipped";
+    }
+    EXPECT_EQ(ref.Get(), nullptr);
 }
 
 TEST_F(PopupTest, TheLoadingPopupStaysHiddenOnceHidden) {

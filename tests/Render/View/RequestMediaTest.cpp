@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Skeletal/SkeletonData.h"
 #include "Engine/Video/VideoClip.h"
+#include "tests/Engine/Skeletal/PuppetFixture.h"
 #include "tests/Render/View/RequestFixture.h"
 
 using Render::Request;
@@ -163,6 +164,7 @@ TEST_F(RequestMediaTest, SkeletonFilesComeFromTheMaterialAndTheByteFormWins) {
     const auto load = [](const std::string& url) {
         std::optional<std::shared_ptr<Engine::Skeletal::SkeletonData>> got;
         Request::LoadSpineCallback(url, [&](auto data) { got = data; });
+        SkeletalTests::WaitForLoads();
         return got;
     };
     EXPECT_FALSE(load("two").value());

@@ -12,6 +12,7 @@
 #include "Render/Components/GameObjects/ZoSpine.h"
 #include "Render/Components/GameObjects/ZoVideo.h"
 #include "Render/Scenes/Helpers/ZoSceneHelper.h"
+#include "tests/Engine/Skeletal/PuppetFixture.h"
 #include "tests/Render/Components/GameObjects/MediaFixture.h"
 
 using namespace MediaTests;
@@ -168,6 +169,7 @@ TEST_F(SpriteSheetElementTest, HandOverKeepsEveryMediaKindPlaying) {
         old.push_back(scene->AddGameObject(e));
         ASSERT_TRUE(old.back());
     }
+    SkeletalTests::WaitForLoads();
     ticked = old;
     StepFor(450);
     auto next = Make(R"({"uuid": "s2"})");

@@ -6,6 +6,7 @@
 #include "Engine/Skeletal/SkeletonGraphic.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Render/Scenes/Helpers/ZoSceneHelper.h"
+#include "tests/Engine/Skeletal/PuppetFixture.h"
 #include "tests/Render/Components/GameObjects/MediaFixture.h"
 
 using namespace MediaTests;
@@ -20,7 +21,9 @@ protected:
         if (!record.contains("url")) record["url"] = "puppet";
         if (!record.contains("anims")) record["anims"] = Json::array({{{"key", "wave"}}});
         Element e = El(record);
-        return std::dynamic_pointer_cast<ZoSpine>(ZoSceneHelper::CreateGameObject(scene.get(), e, {}));
+        auto puppet = std::dynamic_pointer_cast<ZoSpine>(ZoSceneHelper::CreateGameObject(scene.get(), e, {}));
+        SkeletalTests::WaitForLoads();
+        return puppet;
     }
     static Engine::Skeletal::TrackEntry* Track(const ZoSpine& s) { return s.skelG->GetAnimationState()->GetCurrent(0); }
     static float TimeScale(const ZoSpine& s) { return s.skelG->GetAnimationState()->timeScale; }
@@ -42,6 +45,21 @@ TEST_F(SpineElementTest, ArrivalHoldsTheFirstPoseUntilPlayAndRepeatCountsPlaysPl
     EXPECT_FLOAT_EQ(TimeScale(*puppet), 1);
     StepFor(2500);
     EXPECT_EQ(events, (std::vector<std::string>{"start", "each", "each", "complete"}));
+}
+
+TEST_F(SpineElementTest, SkeletonDataArrivesInALaterFrameAndIsTakenInAsAtTheFirstRender) {
+    Element e = El({{"_cid", "p"}, {"type", "spine"}, {"url", "puppet"}, {"anims", Json::array({{{"key", "wave"}}})}});
+    auto puppet = std::dynamic_pointer_cast<ZoSpine>(ZoSceneHelper::CreateGameObject(scene.get(), e, {}));
+    ASSERT_TRUE(puppet);
+    // Read on a worker: the render returns at once, with nothing to show yet.
+    EXPECT_FALSE(puppet->skelG);
+    EXPECT_EQ(puppet->_lifecycle, "beforeMount");
+    SkeletalTests::WaitForLoads();
+    ASSERT_TRUE(puppet->skelG);
+    EXPECT_EQ(puppet->_lifecycle, "mounted");
+    // Autoplay as at the first render.
+    EXPECT_FLOAT_EQ(TimeScale(*puppet), 1);
+    EXPECT_EQ(Track(*puppet)->GetAnimation().Name(), "wave");
 }
 
 TEST_F(SpineElementTest, PauseSavesTheTrackTimeAndResumeGoesOnFromIt) {

@@ -181,6 +181,17 @@ TEST_F(SysJob, SaveNeedsTheOverlayHookAndSavesEvenWhenTheCaptureFails) {
     const std::string file = TestSupport::ReadFile(std::filesystem::path(Engine::Files::DataPath()) / "story-sys");
     EXPECT_NE(file.find("\"key\": \"2\""), std::string::npos);
 
+    // A capture that fails to be written (a full disk) leaves slot 2's picture in the file: the new
+    // slot gets the built-in picture, not that one.
+    Engine::Files::Testing::FailNextWriteBeforeRename();
+    Sys(R"("command": "save", "args": {"key": "6"})");
+    RunFor(600);
+    slot = Db::HasSaveKey("6");
+    ASSERT_TRUE(slot);
+    EXPECT_EQ((*slot)["snapshot"], Db::kEmptySnapshot);
+    EXPECT_NE((*Db::HasSaveKey("2"))["snapshot"], Db::kEmptySnapshot);
+    EXPECT_EQ(shown, 2);
+
     // A capture that can't be written or read back: the built-in picture, and the overlays come back.
     std::filesystem::remove(std::filesystem::path(Engine::Files::DataPath()) / "screenshot");
     std::filesystem::create_directories(std::filesystem::path(Engine::Files::DataPath()) / "screenshot");
@@ -189,7 +200,7 @@ TEST_F(SysJob, SaveNeedsTheOverlayHookAndSavesEvenWhenTheCaptureFails) {
     slot = Db::HasSaveKey("5");
     ASSERT_TRUE(slot);
     EXPECT_EQ((*slot)["snapshot"], Db::kEmptySnapshot);
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(shown, 3);
 }
 
 TEST_F(SysJob, LoadMovesToTheSavedSceneWithItsSoundsAndDatabases) {

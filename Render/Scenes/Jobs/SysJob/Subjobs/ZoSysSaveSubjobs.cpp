@@ -53,29 +53,41 @@ std::vector<Element> PlayingSounds() {
 void ZoSysSaveSubjob::Execute(ZoScene* scene) {
     if (!scene || !scene->OnSnapshot) return;
     const std::string key = GetArgs(scene, jobConfig).key.value_or("");
-    std::weak_ptr<ZoScene> weak = scene->weak_from_this();
-    scene->OnSnapshot([weak, key](ZoScene::Action show) {
-        std::shared_ptr<ZoScene> s = weak.lock();
-        if (s) s->CaptureScreenshot(kScreenshotFile);
-        Engine::MainQueue::AddTimer(kSaveDelaySeconds, [weak, key, show] {
-            if (std::shared_ptr<ZoScene> later = weak.lock(); later && !later->AppGone()) {
-                try {
-                    SaveCb(later.get(), key);
-                } catch (const std::exception& e) {
-                    LogLog::Error(std::string("Save failed : ") + e.what());
-                }
+    // The second half belongs to the story, not to the scene or plugin that ran the command: a
+    // [save, close the menu] or [save, move on] list still writes the slot.
+    std::weak_ptr<App> story = scene->app;
+    const bool withStory = !story.expired() || scene->AppGone();
+    scene->OnSnapshot([story, withStory, key](ZoScene::Action show) {
+        const bool captured = ZoScene::CaptureScreenshot(kScreenshotFile);
+        auto second = [key, captured, show] {
+            try {
+                SaveCb(nullptr, key, captured);
+            } catch (const std::exception& e) {
+                LogLog::Error(std::string("Save failed : ") + e.what());
             }
             if (show) show();
-        });
+        };
+        if (!withStory) {
+            Engine::MainQueue::AddTimer(kSaveDelaySeconds, second);
+            return;
+        }
+        std::shared_ptr<App> app = story.lock();
+        if (!app || !app->RunWhileStoryRuns(kSaveDelaySeconds, second)) {
+            LogLog::Error("Save failed : the story ended before slot " + key + " was written");
+            if (show) show();
+        }
     });
 }
 
-void ZoSysSaveSubjob::SaveCb(ZoScene* scene, const std::string& key) {
+void ZoSysSaveSubjob::SaveCb(ZoScene*, const std::string& key, bool captured) {
     std::string snapshot;
-    try {
-        snapshot = scene->GetCaptureScreenshot(kScreenshotFile).value_or("");
-    } catch (const std::exception& e) {
-        LogLog::Error(std::string("GetCaptureScreenshot fail:") + e.what());
+    // A capture that failed leaves an earlier save's file behind: that picture is not this slot's.
+    if (captured) {
+        try {
+            snapshot = ZoScene::GetCaptureScreenshot(kScreenshotFile).value_or("");
+        } catch (const std::exception& e) {
+            LogLog::Error(std::string("GetCaptureScreenshot fail:") + e.what());
+        }
     }
     Db::SetCurrentSnapshot(snapshot);
     Db::Save(key, PlayingSounds());

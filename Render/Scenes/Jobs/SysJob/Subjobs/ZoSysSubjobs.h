@@ -11,12 +11,15 @@ namespace Render {
 
 // Hides the overlays through the scene's OnSnapshot hook, captures the screen into the data file
 // "screenshot" and, 500 ms later, writes slot `key` with the snapshot and the playing sounds into the
-// system database file. The overlays show again whatever happens to the save; no hook, no save.
+// system database file. That second half is the story's (App::RunWhileStoryRuns): it runs when the
+// scene or plugin has left meanwhile, and at once when the story ends first; a story already gone
+// gets an error line instead. The overlays show again whatever happens to the save; no hook, no save.
 class ZoSysSaveSubjob : public ZoSysSubjob {
 public:
     void Execute(ZoScene* scene) override;
-    // The second half: snapshot (the built-in one when the capture can't be read), slot, file.
-    static void SaveCb(ZoScene* scene, const std::string& key);
+    // The second half: snapshot (the built-in one when the capture failed or can't be read), slot,
+    // file. It needs nothing of the scene, which may be none.
+    static void SaveCb(ZoScene* scene, const std::string& key, bool captured = true);
 };
 
 // Moves to slot `key`'s scene with its databases and sounds; nothing while the scene's events are
