@@ -106,6 +106,10 @@ void TextureBudget::Use(const Texture& t) {
     Trim(&t);
 }
 
+void TextureBudget::ReleaseUploaded(const Texture& t) {
+    if (t.budgeted_ && !t.released_) Release(t);
+}
+
 void TextureBudget::Forget(const Texture& t) {
     State& s = S();
     if (!t.budgeted_) return;

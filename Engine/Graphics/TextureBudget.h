@@ -34,6 +34,10 @@ public:
     static void Adopt(Texture& texture, Source source);
     // Before a pixel access: decodes a released texture again and marks it used in this frame.
     static void Use(const Texture& texture);
+    // The texture's pixels are held elsewhere now (uploaded by a window's renderer): frees them at
+    // once, in the frame that drew it too; the next pixel access decodes them again. Nothing for a
+    // texture outside the budget or released already.
+    static void ReleaseUploaded(const Texture& texture);
     // The texture leaves the budget (destroyed, changed, or released by its bundle).
     static void Forget(const Texture& texture);
     // Back to the default limit with nothing adopted (tests, reset).

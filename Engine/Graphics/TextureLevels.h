@@ -5,7 +5,8 @@
 // filtering never mixes in the colour of transparent texels.
 //
 // A level set is built from the source pixels at construction and keeps its own copies; it does
-// not follow later changes of the source.
+// not follow later changes of the source. The headless renderer keeps them to draw from; the
+// window renderer makes them only for an upload and drops them after it.
 #include <cstdint>
 #include <vector>
 

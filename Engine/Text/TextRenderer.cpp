@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -13,19 +15,45 @@ namespace Engine::Text {
 namespace {
 
 constexpr int kSubpixelSteps = 4;
-constexpr std::size_t kCacheLimit = 4096;
 constexpr int kMaxSide = 8192;
 
 struct GlyphBitmap {
     int left = 0, top = 0;  // from the pen position; top counts upwards
     int width = 0, height = 0;
     std::vector<std::uint8_t> coverage;
+    std::uint64_t lastDrawn = 0;  // the text that drew it last (GlyphCache::texts)
 };
 
 using GlyphKey = std::tuple<const FontFace*, std::uint32_t, long, bool, bool, int>;
 
-std::map<GlyphKey, GlyphBitmap>& Cache() {
-    static auto* cache = new std::map<GlyphKey, GlyphBitmap>();
+// Rendered glyphs, bounded: past the limits the glyphs drawn least recently go, down to three
+// quarters of them, before the next text is placed (never while one is, as it points into it).
+struct GlyphCache {
+    std::map<GlyphKey, GlyphBitmap> glyphs;
+    std::size_t bytes = 0;  // of coverage, with a fixed cost per glyph
+    std::uint64_t texts = 0, rasterized = 0;
+    GlyphCacheLimits limits;
+
+    static std::size_t Cost(const GlyphBitmap& g) { return g.coverage.size() + 64; }
+    bool Over(std::size_t entries, std::size_t size) const {
+        return glyphs.size() > entries || bytes > size;
+    }
+    void Trim() {
+        if (!Over(limits.maxGlyphs, limits.maxBytes)) return;
+        std::vector<std::pair<std::uint64_t, std::map<GlyphKey, GlyphBitmap>::iterator>> byAge;
+        byAge.reserve(glyphs.size());
+        for (auto it = glyphs.begin(); it != glyphs.end(); ++it) byAge.emplace_back(it->second.lastDrawn, it);
+        std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [age, it] : byAge) {
+            if (!Over(limits.maxGlyphs / 4 * 3, limits.maxBytes / 4 * 3)) break;
+            bytes -= Cost(it->second);
+            glyphs.erase(it);
+        }
+    }
+};
+
+GlyphCache& Cache() {
+    static auto* cache = new GlyphCache();
     return *cache;
 }
 
@@ -35,8 +63,14 @@ const GlyphBitmap& Rasterize(const FontFace& face, std::uint32_t glyph, float pi
     long size64 = std::lround(pixelSize * 64.0f);
     GlyphKey key{&face, glyph, size64, bold, italic, subpixel};
     auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
-    GlyphBitmap& out = cache[key];
+    if (auto it = cache.glyphs.find(key); it != cache.glyphs.end()) {
+        it->second.lastDrawn = cache.texts;
+        return it->second;
+    }
+    GlyphBitmap& out = cache.glyphs[key];
+    out.lastDrawn = cache.texts;
+    ++cache.rasterized;
+    cache.bytes += GlyphCache::Cost(out);
     FT_Face ft = face.FreeTypeFace();
     if (size64 <= 0 || FT_Set_Char_Size(ft, 0, size64, 72, 72) != 0 ||
         FT_Load_Glyph(ft, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
@@ -61,6 +95,7 @@ const GlyphBitmap& Rasterize(const FontFace& face, std::uint32_t glyph, float pi
         const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
         std::copy(src, src + out.width, out.coverage.begin() + static_cast<std::ptrdiff_t>(y) * out.width);
     }
+    cache.bytes += out.coverage.size();
     return out;
 }
 
@@ -74,7 +109,8 @@ std::vector<Placed> Place(const TextLayout& layout, float left, float top, float
     std::vector<Placed> placed;
     if (!(scale > 0)) return placed;
     auto& cache = Cache();
-    if (cache.size() > kCacheLimit) cache.clear();
+    cache.Trim();
+    ++cache.texts;
     const float pixelSize = layout.style.fontSize * scale;
     for (const auto& g : layout.glyphs) {
         float penX = left + g.x * scale;
@@ -124,6 +160,17 @@ void Blend(Texture& target, const std::vector<Placed>& placed, int dx, int dy, C
 }
 
 }  // namespace
+
+void SetGlyphCacheLimits(const GlyphCacheLimits& limits) {
+    std::lock_guard lock(TextLock());
+    Cache().limits = limits;
+}
+
+GlyphCacheStats GlyphCacheState() {
+    std::lock_guard lock(TextLock());
+    const auto& cache = Cache();
+    return {cache.glyphs.size(), cache.bytes, cache.rasterized};
+}
 
 RenderedText RenderToTexture(const TextLayout& layout, float scale, std::optional<Color32> color) {
     RenderedText out;

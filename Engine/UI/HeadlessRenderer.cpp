@@ -245,14 +245,20 @@ bool HeadlessRenderer::SetFullScreenWindow(bool fullScreen) {
     return true;
 }
 
+void HeadlessRenderer::DropCached(std::uint64_t undrawnFrames) {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastFrame > undrawnFrames) it = cache_.erase(it);
+        else ++it;
+    }
+}
+
+void HeadlessRenderer::ReleaseCachedTextures() { DropCached(0); }
+
 void HeadlessRenderer::BeginFrame(const Color& clear) {
     // Textures not drawn in the last few captured frames are dropped.
     constexpr std::uint64_t kCacheFrames = 30;
     ++frame_;
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastFrame > kCacheFrames) it = cache_.erase(it);
-        else ++it;
-    }
+    DropCached(kCacheFrames);
     clip_ = {0, 0, width_, height_};
     commands_.clear();
     drawn_.clear();
@@ -278,7 +284,9 @@ void HeadlessRenderer::SetClip(const std::optional<PixelRect>& clip) {
 TextureLevels* HeadlessRenderer::Levels(const TextureSource& source) {
     Cached& c = cache_[source.key];
     if (!c.levels || c.version != source.version || c.width != source.width || c.height != source.height) {
-        c.levels = std::make_shared<TextureLevels>(source.rgba, source.width, source.height);
+        const std::uint8_t* rgba = source.Pixels();
+        if (!rgba) return nullptr;
+        c.levels = std::make_shared<TextureLevels>(rgba, source.width, source.height);
         c.version = source.version;
         c.width = source.width;
         c.height = source.height;
@@ -291,10 +299,11 @@ TextureLevels* HeadlessRenderer::Levels(const TextureSource& source) {
 void HeadlessRenderer::DrawTriangles(const TextureSource* texture, const std::vector<RenderVertex>& vertices,
                                      const std::vector<int>& indices, BlendMode blend) {
     if (clip_.Empty()) return;
-    if (texture && (!texture->rgba || texture->width <= 0 || texture->height <= 0)) return;
+    if (texture && !texture->HasPixels()) return;
     const PixelLevel* level = nullptr;
     if (texture) {
         TextureLevels* levels = Levels(*texture);
+        if (!levels) return;
         double scale = TexelsPerPixel(texture->width, texture->height, vertices, indices);
         level = &levels->Level(LevelForScale(scale, levels->Count()));
     }

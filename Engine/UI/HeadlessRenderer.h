@@ -37,7 +37,7 @@ public:
                        const std::vector<int>& indices, BlendMode blend = BlendMode::Normal) override;
     std::optional<FramePixels> ReadPixels() override;
     void EndFrame() override {}
-    void ReleaseCachedTextures() override { cache_.clear(); }
+    void ReleaseCachedTextures() override;
 
     std::size_t CachedTextureCount() const { return cache_.size(); }
 
@@ -54,7 +54,9 @@ private:
         std::shared_ptr<TextureLevels> levels;
         std::uint64_t lastFrame = 0;
     };
+    // None when the source has no pixels.
     TextureLevels* Levels(const TextureSource& source);
+    void DropCached(std::uint64_t undrawnFrames);
     // Rasterises the recorded draws.
     void Flush();
     void RunBand(int rowBegin, int rowEnd);

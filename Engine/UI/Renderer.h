@@ -29,13 +29,20 @@ struct PixelRect {
 
 // RGBA8 pixels handed to the renderer. `key` identifies the source (it stays the same while the
 // source lives), `version` changes whenever its pixels change; both drive the renderer's upload cache.
+// The pixels are given directly (`rgba`) or read from a texture only when a renderer needs them
+// (Pixels()): a picture already uploaded is drawn without touching, or decoding again, its pixels.
+// Either must stay alive and unchanged until the draw is done.
 struct TextureSource {
     std::uint64_t key = 0;
     std::uint64_t version = 0;
     int width = 0, height = 0;
     const std::uint8_t* rgba = nullptr;  // width * height * 4 bytes, rows top to bottom
+    const Texture* texture = nullptr;    // the pixels' owner when `rgba` is none
 
-    static TextureSource Of(const Texture& t) { return {t.Id(), t.Revision(), t.Width(), t.Height(), t.Data()}; }
+    static TextureSource Of(const Texture& t) { return {t.Id(), t.Revision(), t.Width(), t.Height(), nullptr, &t}; }
+    bool HasPixels() const { return (rgba || texture) && width > 0 && height > 0; }
+    // The pixels (a released picture is decoded again); none when there are none.
+    const std::uint8_t* Pixels() const { return rgba ? rgba : texture ? texture->Data() : nullptr; }
 };
 
 // A captured frame: RGBA8, rows top to bottom.
@@ -88,7 +95,8 @@ public:
     virtual std::optional<FramePixels> ReadPixels() = 0;
     // Show the frame (window) and drop cached textures not used for a while.
     virtual void EndFrame() = 0;
-    // Drop every cached texture (low memory, unused-asset release).
+    // Drop every cached texture the last frame did not draw (low memory, unused-asset release);
+    // what is on screen stays.
     virtual void ReleaseCachedTextures() = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Console.h"
 #include "Engine/Core/ResetRegistry.h"
+#include "Engine/Graphics/TextureBudget.h"
 #include "Engine/IO/Files.h"
 
 namespace Engine::UI {
@@ -55,6 +56,9 @@ std::shared_ptr<Sprite> ResourceSprites::Load(const std::string& path) {
         Console::Error("Resource picture unreadable: " + file + ": " + texture.Error());
         return nullptr;
     }
+    // Counted in the picture budget: once a window has uploaded it, its pixels can go and are read
+    // from the file again when needed.
+    TextureBudget::Adopt(**texture, [file] { return Files::ReadBytes(file); });
     auto sprite = Sprite::FromTexture(*texture);
     if (!sprite) return nullptr;
     sprite->SetName(path);

@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "Engine/Core/Console.h"
+#include "Engine/Graphics/TextureBudget.h"
 #include "Engine/IO/SdlLibrary.h"
 
 namespace Engine::UI {
 
 namespace {
-// Frames a cached texture may go unused before it is dropped.
-constexpr std::uint64_t kCacheFrames = 300;
+// Rows of level 0 premultiplied and uploaded at a time.
+constexpr int kBandRows = 64;
 
 std::uint8_t ToByte(float v) {
     v = std::clamp(v, 0.0f, 1.0f);
@@ -66,14 +67,23 @@ void SdlRenderer::Destroy(Cached& c) {
 }
 
 void SdlRenderer::Detach() {
-    ReleaseCachedTextures();
+    for (auto& [key, c] : cache_) Destroy(c);
+    cache_.clear();
     if (renderer_) Sdl::Functions().SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
 
-void SdlRenderer::ReleaseCachedTextures() {
-    for (auto& [key, c] : cache_) Destroy(c);
-    cache_.clear();
+void SdlRenderer::ReleaseCachedTextures() { DropCached(0); }
+
+void SdlRenderer::DropCached(std::uint64_t undrawnFrames) {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastFrame > undrawnFrames) {
+            Destroy(it->second);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 OutputViewport SdlRenderer::Viewport() const {
@@ -128,7 +138,24 @@ void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
     Sdl::Functions().SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SdlRenderer::Fill(SDL_Texture* texture, const PixelLevel& px) const {
+struct SdlRenderer::Pixels {
+    const TextureSource& source;
+    const std::uint8_t* rgba = nullptr;
+    bool read = false;  // the source's pixels were asked for
+    std::unique_ptr<TextureLevels> levels;
+
+    const std::uint8_t* Rgba() {
+        if (!read) rgba = source.Pixels();
+        read = true;
+        return rgba;
+    }
+    const PixelLevel* Level(int level) {
+        if (!levels && Rgba()) levels = std::make_unique<TextureLevels>(rgba, source.width, source.height);
+        return levels ? &levels->Level(level) : nullptr;
+    }
+};
+
+void SdlRenderer::FillLevel(SDL_Texture* texture, const PixelLevel& px) const {
     if (premultiplied_) {
         Sdl::Functions().SDL_UpdateTexture(texture, nullptr, px.rgba.data(), px.width * 4);
     } else {
@@ -137,39 +164,79 @@ void SdlRenderer::Fill(SDL_Texture* texture, const PixelLevel& px) const {
     }
 }
 
-SDL_Texture* SdlRenderer::UploadLevel(Cached& c, int level) {
+bool SdlRenderer::Fill(SDL_Texture* texture, Pixels& px, int level) const {
+    if (level > 0) {
+        const PixelLevel* reduced = px.Level(level);
+        if (reduced) FillLevel(texture, *reduced);
+        return reduced != nullptr;
+    }
+    const std::uint8_t* rgba = px.Rgba();
+    if (!rgba) return false;
+    // Level 0 in bands: no full-size copy besides the source's.
+    const int w = px.source.width, h = px.source.height;
+    const auto row = static_cast<std::size_t>(w) * 4;
+    for (int y0 = 0; y0 < h; y0 += kBandRows) {
+        const int y1 = std::min(h, y0 + kBandRows);
+        const SDL_Rect rect{0, y0, w, y1 - y0};
+        if (premultiplied_) {
+            const PixelLevel band = Engine::Premultiplied(rgba + y0 * row, w, y1 - y0);
+            Sdl::Functions().SDL_UpdateTexture(texture, &rect, band.rgba.data(), w * 4);
+        } else {
+            // A row more on each side: the colour bled into a transparent texel comes from its neighbours.
+            const int m0 = std::max(0, y0 - 1), m1 = std::min(h, y1 + 1);
+            const std::vector<std::uint8_t> straight = StraightWithBleed(Engine::Premultiplied(rgba + m0 * row, w, m1 - m0));
+            Sdl::Functions().SDL_UpdateTexture(texture, &rect, straight.data() + (y0 - m0) * row, w * 4);
+        }
+    }
+    return true;
+}
+
+SDL_Texture* SdlRenderer::UploadLevel(Cached& c, Pixels& px, int level) {
     if (c.uploaded[level]) return c.uploaded[level];
-    const PixelLevel& px = c.levels->Level(level);
-    SDL_Texture* t = Sdl::Functions().SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
+    int w = c.width, h = c.height;
+    for (int i = 0; i < level; ++i) w = std::max(1, (w + 1) / 2), h = std::max(1, (h + 1) / 2);
+    SDL_Texture* t = Sdl::Functions().SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) {
         Console::Error(std::string("Texture upload failed: ") + Sdl::Functions().SDL_GetError());
         return nullptr;
     }
     Sdl::Functions().SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    Fill(t, px);
+    if (!Fill(t, px, level)) {
+        Sdl::Functions().SDL_DestroyTexture(t);
+        return nullptr;
+    }
     c.uploaded[level] = t;
     return t;
 }
 
 SDL_Texture* SdlRenderer::Upload(const TextureSource& source, double texelsPerPixel) {
-    if (!source.rgba || source.width <= 0 || source.height <= 0) return nullptr;
+    if (!source.HasPixels()) return nullptr;
     Cached& c = cache_[source.key];
-    if (!c.levels || c.width != source.width || c.height != source.height) {
+    Pixels px{source, nullptr, false, nullptr};
+    if (c.uploaded.empty() || c.width != source.width || c.height != source.height) {
         Destroy(c);
-        c.levels = std::make_unique<TextureLevels>(source.rgba, source.width, source.height);
-        c.uploaded.assign(static_cast<std::size_t>(c.levels->Count()), nullptr);
+        c.uploaded.assign(static_cast<std::size_t>(LevelCount(source.width, source.height)), nullptr);
         c.version = source.version;
         c.width = source.width;
         c.height = source.height;
     } else if (c.version != source.version) {
         // New pixels of the same size (a video frame): the uploaded levels are updated in place.
-        c.levels = std::make_unique<TextureLevels>(source.rgba, source.width, source.height);
         for (std::size_t i = 0; i < c.uploaded.size(); ++i)
-            if (c.uploaded[i]) Fill(c.uploaded[i], c.levels->Level(static_cast<int>(i)));
+            if (c.uploaded[i]) Fill(c.uploaded[i], px, static_cast<int>(i));
         c.version = source.version;
     }
     c.lastFrame = frame_;
-    return UploadLevel(c, LevelForScale(texelsPerPixel, c.levels->Count()));
+    SDL_Texture* t = UploadLevel(c, px, LevelForScale(texelsPerPixel, static_cast<int>(c.uploaded.size())));
+    // The driver holds the pixels now: a budgeted picture lets its decoded copy go.
+    if (px.read && source.texture) TextureBudget::ReleaseUploaded(*source.texture);
+    return t;
+}
+
+std::size_t SdlRenderer::UploadedLevelCount() const {
+    std::size_t n = 0;
+    for (const auto& [key, c] : cache_)
+        for (SDL_Texture* t : c.uploaded) n += t != nullptr;
+    return n;
 }
 
 void SdlRenderer::DrawTriangles(const TextureSource* texture, const std::vector<RenderVertex>& vertices,
@@ -224,14 +291,7 @@ std::optional<FramePixels> SdlRenderer::ReadPixels() {
 void SdlRenderer::EndFrame() {
     if (!renderer_) return;
     Present();
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastFrame > kCacheFrames) {
-            Destroy(it->second);
-            it = cache_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    DropCached(kCacheFrames);
 }
 
 }  // namespace Engine::UI

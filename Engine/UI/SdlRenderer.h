@@ -4,6 +4,13 @@
 // A renderer without custom blend modes gets straight-alpha levels with colour bled into their
 // transparent texels and the standard modes instead.
 //
+// No CPU copy stays behind an upload: level 0 goes up in bands of rows, a reduced level is made
+// from the source's pixels when it is first needed and dropped once uploaded, and a budgeted
+// picture (TextureBudget) releases its decoded pixels, which come back from its source when
+// something reads them or another level is needed. A texture not drawn for kCacheFrames drawn
+// frames is destroyed; ReleaseCachedTextures destroys those the last frame did not draw (what is
+// on screen would only be uploaded, and decoded, again).
+//
 // The screen (Width x Height) is drawn letter-boxed into the renderer's whole output at its real
 // pixel size: vertices and clips are scaled when drawn, not a screen-sized picture afterwards.
 #include <cstdint>
@@ -34,6 +41,11 @@ public:
     float OutputScale() const override { return Viewport().scale; }
 
     std::size_t CachedTextureCount() const { return cache_.size(); }
+    // Levels uploaded now, over every cached texture.
+    std::size_t UploadedLevelCount() const;
+
+    // Drawn frames a cached texture may go undrawn before it is destroyed.
+    static constexpr std::uint64_t kCacheFrames = 300;
 
 protected:
     SdlRenderer() = default;
@@ -47,17 +59,23 @@ protected:
 
 private:
     struct Cached {
-        std::unique_ptr<TextureLevels> levels;
         std::vector<SDL_Texture*> uploaded;  // per level, none until drawn
         std::uint64_t version = 0;
         int width = 0, height = 0;
         std::uint64_t lastFrame = 0;
     };
+    // The source's pixels and, once a reduced level is asked for, its levels; made on first need
+    // during one upload and dropped after it.
+    struct Pixels;
     // The texture of the level fit for the draw's scale.
     SDL_Texture* Upload(const TextureSource& source, double texelsPerPixel);
-    SDL_Texture* UploadLevel(Cached& c, int level);
-    void Fill(SDL_Texture* texture, const PixelLevel& pixels) const;
+    SDL_Texture* UploadLevel(Cached& c, Pixels& source, int level);
+    // Writes the level's pixels into the texture; false when the source has none.
+    bool Fill(SDL_Texture* texture, Pixels& source, int level) const;
+    void FillLevel(SDL_Texture* texture, const PixelLevel& pixels) const;
     static void Destroy(Cached& c);
+    // Destroys the cached textures not drawn in the last `undrawnFrames` drawn frames.
+    void DropCached(std::uint64_t undrawnFrames);
 
     SDL_Renderer* renderer_ = nullptr;
     OutputViewport viewport_;  // of the frame being drawn

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "Engine/Core/Console.h"
 #include "Engine/Core/Redraw.h"
 #include "Engine/Core/Screen.h"
@@ -29,6 +33,12 @@ std::optional<PixelRect> WindowRenderer::UsableDisplayBounds() {
 
 std::unique_ptr<WindowRenderer> WindowRenderer::Create(const std::string& title, int width, int height) {
     if (!StartVideo()) return nullptr;
+#if defined(__GLIBC__)
+    // Pictures pass through large blocks that are freed once uploaded: from this size up they are
+    // mapped on their own and go back to the system when freed (a fixed size, not one that grows
+    // with the largest block freed, which would leave them in the heap).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::unique_ptr<WindowRenderer> self(new WindowRenderer());
     self->width_ = std::max(width, 1);
     self->height_ = std::max(height, 1);

@@ -107,3 +107,30 @@ TEST_F(TextRendererTest, RenderIntoBlendsAtTheOffsetAndClips) {
     RenderInto(layout, untouched, -1000, -1000);
     EXPECT_EQ(Ink(untouched), 0);
 }
+
+TEST_F(TextRendererTest, GlyphCacheKeepsWhatWasDrawnRecentlyWithinItsBound) {
+    // Room for 28 glyphs, trimmed to 21: each text below has 10 glyphs of its own.
+    SetGlyphCacheLimits({28, std::size_t(1) << 20});
+    const auto a = Lay("ABCDEFGHIJ"), b = Lay("KLMNOPQRST"), c = Lay("abcdefghij");
+    const auto rasterized = [] { return GlyphCacheState().rasterized; };
+    const auto firstA = RenderToTexture(a);
+    RenderToTexture(b);
+    const std::uint64_t afterAB = rasterized();
+    RenderToTexture(a);  // drawn again: from the cache, and now more recent than b
+    EXPECT_EQ(rasterized(), afterAB);
+    RenderToTexture(c);  // 30 glyphs: before the next text, the oldest (b's) go until 21 are left
+    RenderToTexture(a);
+    EXPECT_EQ(rasterized(), afterAB + 10) << "a stayed";
+    EXPECT_LE(GlyphCacheState().glyphs, 28u);
+    const auto againB = RenderToTexture(b);
+    EXPECT_EQ(rasterized(), afterAB + 19) << "9 of b's glyphs were dropped and are rendered again";
+    // What comes back is the same picture.
+    const auto secondA = RenderToTexture(a);
+    EXPECT_EQ(firstA.texture->GetPixels(), secondA.texture->GetPixels());
+
+    // The byte bound works the same way: one text's glyphs alone pass it, the cache stays near it.
+    SetGlyphCacheLimits({4096, 2000});
+    for (const auto* t : {&a, &b, &c, &a}) RenderToTexture(*t);
+    EXPECT_LE(GlyphCacheState().bytes, 2000u + 10 * (64 + 20 * 20)) << "at most one text past the bound";
+    SetGlyphCacheLimits({});
+}

@@ -6,6 +6,9 @@
 #include <array>
 #include <cmath>
 
+#include "Engine/Core/ResetRegistry.h"
+#include "Engine/Graphics/TextureBudget.h"
+#include "Engine/UI/HeadlessRenderer.h"
 #include "Engine/UI/SdlRenderer.h"
 
 using namespace Engine::UI;
@@ -42,6 +45,17 @@ private:
     SDL_Surface* surface_ = nullptr;
     int w_, h_;
 };
+
+std::vector<RenderVertex> Quad(float x0, float y0, float x1, float y1, Color c = {1, 1, 1, 1}) {
+    return {{x0, y0, 0, 0, c}, {x1, y0, 1, 0, c}, {x1, y1, 1, 1, c}, {x0, y1, 0, 1, c}};
+}
+const std::vector<int> kTwo{0, 1, 2, 0, 2, 3};
+
+// The red, green and blue of the first pixel of a frame.
+std::array<int, 3> First(const std::optional<FramePixels>& f) {
+    if (!f || f->rgba.empty()) return {-1, -1, -1};
+    return {f->rgba[0], f->rgba[1], f->rgba[2]};
+}
 
 }  // namespace
 
@@ -159,4 +173,87 @@ TEST(SdlRenderer, DrawsTheScreenAtTheOutputsPixelSizeWithBlackBars) {
     EXPECT_EQ(f->height, 8);
     EXPECT_EQ(f->rgba[0], 255);
     EXPECT_EQ(f->rgba[1], 0);
+}
+
+TEST(SdlRenderer, AnUploadedPictureLetsItsPixelsGoAndDecodesThemAgainWhenTheyAreNeeded) {
+    Engine::ResetAll();
+    // A budgeted picture, as the bundles' and the content folder's are: its source gives it back.
+    const Engine::Color32 colour{200, 40, 60, 255};
+    const auto png = Engine::Texture(64, 64, colour).EncodeToPNG();
+    auto picture = std::make_shared<Engine::Texture>();
+    ASSERT_TRUE(picture->LoadImage(png.data(), png.size()));
+    Engine::TextureBudget::Adopt(*picture, [png] { return std::optional(png); });
+    const std::array<int, 3> expect{200, 40, 60};
+    SurfaceRenderer r(64, 64);
+    auto draw = [&](float size) {
+        const TextureSource src = TextureSource::Of(*picture);
+        r.BeginFrame({0, 0, 0, 1});
+        r.DrawTriangles(&src, Quad(0, 0, size, size), kTwo);
+        auto f = r.ReadPixels();
+        r.EndFrame();
+        return First(f);
+    };
+    EXPECT_EQ(draw(64), expect);
+    EXPECT_TRUE(picture->IsReleased()) << "the renderer holds it now";
+    EXPECT_EQ(picture->Width(), 64);
+    EXPECT_EQ(draw(64), expect);
+    EXPECT_EQ(Engine::TextureBudget::ReloadCount(), 0u) << "drawn again from the upload";
+    // Shrunk to an eighth: a level not uploaded yet is made from the pixels, decoded again.
+    EXPECT_EQ(draw(8), expect);
+    EXPECT_EQ(Engine::TextureBudget::ReloadCount(), 1u);
+    EXPECT_EQ(r.UploadedLevelCount(), 2u);
+    EXPECT_TRUE(picture->IsReleased());
+    EXPECT_EQ(draw(64), expect);
+    EXPECT_EQ(draw(8), expect);
+    EXPECT_EQ(Engine::TextureBudget::ReloadCount(), 1u);
+
+    // A capture by the headless renderer decodes it again.
+    HeadlessRenderer headless(16, 16);
+    const TextureSource src = TextureSource::Of(*picture);
+    headless.BeginFrame({0, 0, 0, 1});
+    headless.DrawTriangles(&src, Quad(0, 0, 16, 16), kTwo);
+    EXPECT_EQ(First(headless.ReadPixels()), expect);
+    EXPECT_EQ(Engine::TextureBudget::ReloadCount(), 2u);
+    Engine::ResetAll();
+}
+
+TEST(SdlRenderer, LevelZeroGoesUpInBandsOfRows) {
+    // Taller than a few bands, each row its own colour; rows next to the bands' edges included.
+    const int w = 3, h = 200;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4, 255);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+            p[0] = static_cast<std::uint8_t>(y), p[1] = static_cast<std::uint8_t>(255 - y), p[2] = 7;
+        }
+    SurfaceRenderer r(w, h);
+    TextureSource tex{9, 1, w, h, px.data()};
+    r.BeginFrame({0, 0, 0, 1});
+    r.DrawTriangles(&tex, Quad(0, 0, w, h), kTwo);
+    auto f = r.ReadPixels();
+    ASSERT_TRUE(f);
+    for (int y : {0, 63, 64, 127, 128, 199}) {
+        const std::uint8_t* p = &f->rgba[(static_cast<std::size_t>(y) * w + 1) * 4];
+        EXPECT_NEAR(p[0], y, 1) << "row " << y;
+        EXPECT_NEAR(p[1], 255 - y, 1) << "row " << y;
+    }
+    EXPECT_EQ(r.UploadedLevelCount(), 1u);
+}
+
+TEST(SdlRenderer, ReleasingCachedTexturesKeepsWhatTheLastFrameDrew) {
+    std::vector<std::uint8_t> white(4 * 4 * 4, 255);
+    TextureSource a{1, 1, 4, 4, white.data()}, b{2, 1, 4, 4, white.data()};
+    SurfaceRenderer r(4, 4);
+    auto frame = [&](std::initializer_list<const TextureSource*> drawn) {
+        r.BeginFrame({0, 0, 0, 1});
+        for (const TextureSource* t : drawn) r.DrawTriangles(t, Quad(0, 0, 4, 4), kTwo);
+        r.EndFrame();
+    };
+    frame({&a, &b});
+    frame({&a});
+    EXPECT_EQ(r.CachedTextureCount(), 2u);
+    r.ReleaseCachedTextures();
+    EXPECT_EQ(r.CachedTextureCount(), 1u) << "b went; a is on screen";
+    for (std::uint64_t i = 0; i <= SdlRenderer::kCacheFrames; ++i) frame({});
+    EXPECT_EQ(r.CachedTextureCount(), 0u) << "undrawn for too long";
 }
