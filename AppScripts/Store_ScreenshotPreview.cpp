@@ -13,7 +13,7 @@ void Store_ScreenshotPreview::Start() {
         if (self->Img) self->Img->sprite = sprite;
         Engine::Object* o = self->GetObject();
         if (o && o->GetSiblingIndex() == 0 && self->Btn) self->Btn->Press();
-    }(Engine::Ref<Store_ScreenshotPreview>(this), CommonUtilities::ENV.Platform.cdnBaseUrl + ScreenshotPath);
+    }(Engine::Ref<Store_ScreenshotPreview>(this), CommonUtilities::ENV.Platform.cdnBaseUrl + ScreenshotPath).Detach();
 }
 
 void Store_ScreenshotPreview::OnDestroy() {

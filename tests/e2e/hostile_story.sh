@@ -96,7 +96,11 @@ python3 "$fixtures/make_bundles.py" pictures "$work/pictures.ab"
 run pictures 2
 [ "$(history pictures)" = "pics" ] || fail "pictures: history $(history pictures)"
 peak=$(cat "$work/pictures.peak")
-[ "$peak" -lt 1000000 ] || fail "pictures: the player held $peak kB at its peak"
+# A sanitizer build holds about twice as much (shadow memory, freed blocks kept in quarantine); without
+# the budget either build holds more than 2.5 GB.
+bound=1000000
+grep -q "^KORV_SANITIZE:BOOL=ON" "$build/CMakeCache.txt" 2> /dev/null && bound=2000000
+[ "$peak" -lt "$bound" ] || fail "pictures: the player held $peak kB at its peak (bound $bound kB)"
 
 # 8. With a budget of 32 MB, one such picture is refused with an error line; the story plays on.
 python3 "$fixtures/make_bundles.py" big-picture "$work/bigpicture.ab"
