@@ -235,6 +235,12 @@ void AddCreditPanel::CancelCharging() {
 
 void AddCreditPanel::ConfirmMessage() { SetShown(MessageBase, false); }
 
+bool AddCreditPanel::OnEscape() {
+    if (LoadingBase && LoadingBase->ActiveSelf()) return false;
+    if (MessageBase && MessageBase->ActiveSelf()) return ConfirmMessage(), true;
+    return Panel::OnEscape();
+}
+
 Engine::Task<void> AddCreditPanel::CheckCharging() {
     Engine::Ref<AddCreditPanel> self(this);
     SetShown(LoadingBase, true);

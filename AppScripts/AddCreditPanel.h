@@ -61,6 +61,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Escape leaves a running payment's waiting overlay alone and closes the message first.
+    bool OnEscape() override;
 
     Engine::Task<void> GetAddCreditOptions();
     void SelectOption(AddCreditBtn* selectedBtn);

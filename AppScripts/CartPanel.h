@@ -61,6 +61,7 @@ public:
     void InstallSelected();
     void UnistallStore();
     void HideBlockBase();
+    bool OnEscape() override { return BlockBase && BlockBase->ActiveSelf() ? (HideBlockBase(), true) : false; }
     void DownloadGame(int store_id);
     void ShowInfoPopUp(const std::string& Msg);
 

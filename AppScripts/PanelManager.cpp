@@ -1,6 +1,7 @@
 #include "AppScripts/PanelManager.h"
 
 #include "AppScripts/AddCreditPanel.h"
+#include "AppScripts/CommonUtilities.h"
 #include "AppScripts/CartPanel.h"
 #include "AppScripts/HUD_Bottom.h"
 #include "AppScripts/HomePanel.h"
@@ -12,6 +13,7 @@
 #include "AppScripts/SignUpPanel.h"
 #include "AppScripts/StorePanel.h"
 #include "Engine/Core/Ascii.h"
+#include "Engine/Core/Input.h"
 #include "Engine/Core/ResetRegistry.h"
 #include "Engine/IO/Credentials.h"
 #include "Engine/IO/Preferences.h"
@@ -41,6 +43,12 @@ bool PanelManager::Show(Panel* targetPanel) {
 void PanelManager::RegisterPanels() {
     Panels = {LoginPanel,  ResetPasswordPanel, SignUpPanel, HomePanel,    StorePanel,
               SearchPanel, NewsPanel,          CartPanel,   ProfilePanel, AddCreditPanel};
+}
+
+void PanelManager::Update() {
+    if (!Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) return;
+    if (CommonUtilities::WebviewObj && CommonUtilities::WebviewObj->IsShowing()) return;
+    Panel::Escape(Panels);
 }
 
 void PanelManager::Start() {

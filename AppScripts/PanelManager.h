@@ -50,6 +50,8 @@ public:
     static bool Show(Panel* targetPanel);
 
     void Start() override;
+    // Escape goes to the shown screen, unless a payment page is up (it has its own cancel).
+    void Update() override;
     void ShowPanel(Panel* targetPanel);
     bool BackToLastPanel();
     // Fills Panels in registration order.

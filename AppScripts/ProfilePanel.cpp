@@ -139,6 +139,12 @@ void ProfilePanel::ShowSessionNotKept() {
 
 void ProfilePanel::HideBlockBase() { SetShown(BlockBase, false); }
 
+bool ProfilePanel::OnEscape() {
+    if (!BlockBase || !BlockBase->GetObject()->ActiveSelf()) return false;
+    HideBlockBase();
+    return true;
+}
+
 void ProfilePanel::ShowInfoPopUp(const std::string& Msg) {
     SetShown(BlockBase, true);
     SetShown(InfoPopup, true);

@@ -56,6 +56,7 @@ public:
     void OpenResetPassword();
     void OpenDepositHistory();
     void HideBlockBase();
+    bool OnEscape() override;
     void ShowInfoPopUp(const std::string& Msg);
 
     // The payment site's deposit history for the signed-in user; the page data percent-encoded.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "AppScripts/CommonUtilities.h"
@@ -74,9 +75,11 @@ void StorePanel::Bind() {
     KORV_BIND(Number_PlayerCoin); KORV_BIND(Number_Result); KORV_BIND(ChargeBtn); KORV_BIND(BuyBtn);
     KORV_BIND(Text_BuyPrice); KORV_BIND(Comment); KORV_BIND(Comment_Bought); KORV_BIND(Commented);
     KORV_BIND(Obj_Trial); KORV_BIND(Text_DownloadingTrial); KORV_BIND(Btn_DownloadTrial); KORV_BIND(Btn_TrialPlay);
+    KORV_BIND(Text_StoreStatus);
 #undef KORV_BIND
     if (Engine::Object* content = FindNamed(root, "Content"))
         ContentSizeFitter = content->GetComponent<Engine::UI::ContentSizeFitter>();
+    if (Engine::Object* scroll = FindNamed(root, "Scroll")) ContentScroll = scroll->GetComponent<Engine::UI::ScrollView>();
     BindComments();
 }
 
@@ -106,23 +109,25 @@ void StorePanel::Wire() {
     on(FindNamed(root, "Button_Back"), [](StorePanel& p) { p.BackToLastPanel(); });
 }
 
-int StorePanel::StoreId() const { return StoreInfos.empty() ? 0 : CommonUtilities::GetFiltedStoryInfo(StoreInfos).store_id; }
-
 void StorePanel::ApplyAuthor(const AppScripts::Author& author) {
     Init();
     Author = author;
     SetText(Text_Creator, author.profile.nickname.value);
 }
 
-void StorePanel::ApplyStoreInfo(const std::vector<StoreInfo>& storeInfos) {
+void StorePanel::ApplyStoreInfo(const std::vector<StoreInfo>& storeInfos, int gameId) {
     Init();
     ++serial_;
     StoreInfos = storeInfos;
+    storeId_ = StoreInfo::CommonStoreId(StoreInfos);
+    if (gameId != 0 && storeId_ != gameId) storeId_ = 0;
     // Nothing of the previous game stays: its replies are dropped by the serial.
     Bought = false;
     CartUUID.clear();
     BundleUrlData.reset();
-    DownloadABRequest.reset();
+    StopWatch();
+    SetShown(Text_StoreStatus, false);
+    if (ContentScroll) ContentScroll->SetVerticalNormalizedPosition(1);
     actionRunning_ = false;
     ShowAsProduct();
     if (StoreInfos.empty()) {
@@ -130,6 +135,8 @@ void StorePanel::ApplyStoreInfo(const std::vector<StoreInfo>& storeInfos) {
         return;
     }
     const StoreInfo& info = CommonUtilities::GetFiltedStoryInfo(StoreInfos);
+    if (storeId_ == 0)
+        Engine::Console::Error(fmt::format("StorePanel: the store id of \"{0}\" is unknown (its records name none, or differ)", info.name));
     SetText(Text_Title, info.name);
     SetText(Text_GameTitle, info.name);
     SetText(Text_IntroContent, info.introduction);
@@ -150,7 +157,9 @@ void StorePanel::ApplyStoreInfo(const std::vector<StoreInfo>& storeInfos) {
             co_await Engine::Delay(100);
             if (self && self->ContentSizeFitter) self->ContentSizeFitter->SetEnabled(true);
         });
-    GetABUrl();
+    // A download of this game that still runs shows its progress at once.
+    CheckDownloadRequestIfExist();
+    GetABUrl().Detach();
 }
 
 void StorePanel::ShowLabels(const StoreInfo& info) {
@@ -206,8 +215,17 @@ void StorePanel::UpdateSize() {
 void StorePanel::ApplyStorePrices(const std::vector<StorePrice>& storePrices) {
     Init();
     CartUUID.clear();
-    StorePrices = storePrices;
-    if (!StorePrices.empty()) {
+    // Prices named for another game are not this game's.
+    StorePrices.clear();
+    for (const auto& price : storePrices)
+        if (price.store_id == 0 || price.store_id == storeId_) StorePrices.push_back(price);
+    if (StorePrices.empty()) {
+        for (const auto& label : {Number_GamePrice, Text_BuyPrice, Number_Cost, Number_Result}) SetText(label, "-");
+        const float balance = CommonUtilities::korvantaUser ? CommonUtilities::korvantaUser->Balance : 0.0f;
+        SetText(Number_PlayerCoin, Render::LogLog::Text(balance));
+        SetShown(BuyBtn, false);
+        SetShown(ChargeBtn, false);
+    } else {
         const int price = CommonUtilities::GetFiltedStorePrice(StorePrices).korvcent;
         const float balance = CommonUtilities::korvantaUser ? CommonUtilities::korvantaUser->Balance : 0.0f;
         SetText(Number_GamePrice, std::to_string(price));
@@ -219,9 +237,9 @@ void StorePanel::ApplyStorePrices(const std::vector<StorePrice>& storePrices) {
         SetShown(BuyBtn, rest >= 0);
         SetShown(ChargeBtn, rest < 0);
     }
-    FindCartStore();
-    FindCartStore_Bought();
-    GetStoreComment();
+    FindCartStore().Detach();
+    FindCartStore_Bought().Detach();
+    GetStoreComment().Detach();
 }
 
 void StorePanel::ShowAsProduct() {
@@ -234,7 +252,7 @@ void StorePanel::ShowAsProduct() {
 }
 
 void StorePanel::CheckTrialBtn() {
-    const bool installed = !StoreInfos.empty() && CommonUtilities::CheckTrialInstalled(StoreId());
+    const bool installed = storeId_ != 0 && CommonUtilities::CheckTrialInstalled(storeId_);
     SetShown(Btn_DownloadTrial, !installed);
     SetShown(Btn_TrialPlay, installed);
 }
@@ -242,7 +260,7 @@ void StorePanel::CheckTrialBtn() {
 void StorePanel::ShowAsBought() {
     SetShown(HUD_BuyBtn, false);
     SetShown(Btn_Cart, false);
-    const bool installed = !StoreInfos.empty() && CommonUtilities::CheckInstalled(StoreId());
+    const bool installed = storeId_ != 0 && CommonUtilities::CheckInstalled(storeId_);
     SetShown(PlayBtn, installed);
     SetShown(DownloadBtn, !installed);
     SetShown(Obj_Trial, false);
@@ -292,6 +310,23 @@ void StorePanel::HideInfoPopup() {
     HideBlockBase();
 }
 
+bool StorePanel::OnEscape() {
+    auto shown = [](const auto& ref) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(ref)>, R<Engine::Object>>) return ref && ref->ActiveSelf();
+        else return ref && ref->GetObject() && ref->GetObject()->ActiveSelf();
+    };
+    if (shown(InfoPopup)) {
+        // Only the message goes; a popup under it stays with its dimming layer.
+        SetShown(InfoPopup, false);
+        if (!shown(Bill_BotHUD) && !shown(LanguageInfoPopup) && !shown(LeaveCommentPopup)) SetShown(BlockBase, false);
+    } else if (shown(Bill_BotHUD) || shown(LanguageInfoPopup) || shown(LeaveCommentPopup)) {
+        HideBlockBase();
+    } else {
+        BackToLastPanel();
+    }
+    return true;
+}
+
 void StorePanel::BackToLastPanel() { PanelManager::Show(LastPanel.Get()); }
 
 std::string StorePanel::Percent(float progress) {
@@ -326,11 +361,33 @@ void StorePanel::ShowProgress() {
         SetShown(Btn_DownloadTrial, false);
     }
     if (!request.IsDone()) return;
-    SetText(Text_DownloadBtnText, kDownloadText);
-    SetText(Text_DownloadingTrial, "");
+    // The download's routine records the outcome once it sees the end: wait for it a few frames.
+    const bool listed = std::any_of(CommonUtilities::DownloadRequests.begin(), CommonUtilities::DownloadRequests.end(),
+                                    [&](const DownloadRequest& e) { return e.Request == DownloadABRequest; });
+    if (listed && ++settleFrames_ < kSettleFrames) return;
+    const std::string key = watchKey_;
+    StopWatch();
     if (Bought) ShowAsBought();
     else ShowAsProduct();
+    if (auto reason = CommonUtilities::TakeDownloadFailure(key)) ShowInfoPopUp("Download failed: " + *reason);
+}
+
+void StorePanel::StopWatch() {
     DownloadABRequest.reset();
+    watchKey_.clear();
+    settleFrames_ = 0;
+    SetText(Text_DownloadBtnText, kDownloadText);
+    SetText(Text_DownloadingTrial, "");
+}
+
+void StorePanel::ShowUnreachable() {
+    SetText(Text_StoreStatus, kUnreachable);
+    SetShown(Text_StoreStatus, true);
+    // Only an owner downloads the official bundle: one on disk still plays.
+    if (storeId_ != 0 && CommonUtilities::CheckInstalled(storeId_)) {
+        Bought = true;
+        ShowAsBought();
+    }
 }
 
 }  // namespace AppScripts

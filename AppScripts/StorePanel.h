@@ -4,7 +4,9 @@
 // the previous game (ownership, cart entry, bundle locations, download watch) and asks the platform
 // again for the cart, the ownership and the bundle locations. Replies that arrive after another
 // game was opened are dropped. Buy, add and delete presses are ignored while one of them runs; a
-// launch press while a launch is pending is ignored.
+// launch press while a launch is pending is ignored. A page whose game's store id is unknown (its
+// records name none, or differ from each other or from the opened entry) sells and downloads nothing.
+// Every failure of an action ends in the information popup.
 //
 // Controls are found by name below the page's object ("Canvas/StorePanel/..."), active or not,
 // when the page is first used, and wired there. Downloads run as routines of the page: they stop
@@ -30,6 +32,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Toggle.h"
 
 namespace Engine::Net {
@@ -71,6 +74,8 @@ public:
     R<Engine::Object> SmallPreviewContainer;
     std::vector<R<Store_ScreenshotPreview>> SmallPreviews;
     R<Engine::UI::ContentSizeFitter> ContentSizeFitter;
+    // The vertical scroll view over the page's content ("Scroll"); each opening starts at its top.
+    R<Engine::UI::ScrollView> ContentScroll;
     bool Bought = false;
     R<Button> HUD_BuyBtn, PlayBtn, DownloadBtn;
     R<Engine::Object> Btn_Cart;
@@ -87,8 +92,11 @@ public:
     R<Image> Obj_Trial;
     R<Label> Text_DownloadingTrial;
     R<Button> Btn_DownloadTrial, Btn_TrialPlay;
+    // Says that the store cannot be reached when the ownership query fails.
+    R<Label> Text_StoreStatus;
 
     static constexpr const char* kDownloadText = "下載";
+    static constexpr const char* kUnreachable = "The store cannot be reached.";
 
     // The page of the loaded scene, set up on first use; null when absent.
     static StorePanel* Singleton();
@@ -103,7 +111,8 @@ public:
 
     // Opening, in this order.
     void ApplyAuthor(const AppScripts::Author& author);
-    void ApplyStoreInfo(const std::vector<StoreInfo>& storeInfos);
+    // `gameId`: the opened store entry's id when the opener knows it (0: not known).
+    void ApplyStoreInfo(const std::vector<StoreInfo>& storeInfos, int gameId = 0);
     void ApplyStorePrices(const std::vector<StorePrice>& storePrices);
     void ApplyStoreStats(const AppScripts::StoreStats& storeStats);
     void ApplyTags(const std::vector<StoreTag>& tags) { StoreTags = tags; }
@@ -115,9 +124,10 @@ public:
     void HideBuyingPopup();
     void HideBlockBase();
     void HideInfoPopup();
+    // Escape: closes the topmost popup, else goes back.
+    bool OnEscape() override;
     void AddCartStore();
     void DelCartStore();
-    void SaveGame();
     void AddCartAndCheckOut();
     void DownloadAssetBundle();
     void LaunchGame(bool isTrial);
@@ -137,8 +147,8 @@ public:
     void CheckDownloadRequestIfExist();
     void UpdateSize();
 
-    // The game's store id (of the chosen texts record); 0 before a game is shown.
-    int StoreId() const;
+    // The game's store id, the one its records agree on; 0 before a game is shown or when unknown.
+    int StoreId() const { return storeId_; }
     // "12.3 KB / 50.0 KB : 24.6%": the download button's text for that progress.
     static std::string ProgressText(std::uint64_t received, std::int64_t total, float progress);
     // The progress in percent with one decimal, no leading zero below 1 (".5").
@@ -188,8 +198,15 @@ public:
     Engine::Task<void> LeaveComment();
 
 private:
-    // Runs a cart or buy action unless one is running; failures go to the console.
-    void RunAction(const char* name, std::function<Engine::Task<void>(R<StorePanel>, int)> action);
+    // Runs a cart or buy action unless one is running; a failure goes to the console and, with
+    // `failure` before its message, to the information popup.
+    void RunAction(const char* name, const char* failure, std::function<Engine::Task<void>(R<StorePanel>, int)> action);
+    // False, with an error line and the message, when the game's store id is unknown.
+    bool KnownStore(const char* action);
+    // Stops following a download and puts the download texts back.
+    void StopWatch();
+    // The ownership query failed: an installed game still plays; the page says why nothing sells.
+    void ShowUnreachable();
     void Bind();
     void Wire();
     void ShowLabels(const StoreInfo& info);
@@ -204,7 +221,12 @@ private:
     Engine::Task<void> AddToCart(int serial);
     Engine::Task<void> Launch(bool isTrial);
 
+    static constexpr int kSettleFrames = 10;
     int serial_ = 0;
+    int storeId_ = 0;
+    // Frames the finished download has waited for its routine to record the outcome.
+    int settleFrames_ = 0;
+    std::string watchKey_;
     bool actionRunning_ = false;
     bool launching_ = false;
     bool bound_ = false;

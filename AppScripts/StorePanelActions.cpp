@@ -31,34 +31,47 @@ std::string TextAt(const Json& o, std::string_view path) {
 
 // The whole reply of a store operation, refused unless its code is 0.
 const Json& Accepted(const Json& reply) {
-    if (Render::JSON::IntGet(reply, "code") != 0) throw std::runtime_error("Refused: " + reply.dump());
-    return reply;
+    if (Render::JSON::IntGet(reply, "code") == 0) return reply;
+    const std::string message = TextAt(reply, "errors.0.message");
+    throw std::runtime_error(message.empty() ? "refused (code " + TextAt(reply, "code") + ")" : message);
 }
 
 bool Blank(const std::string& s) { return Engine::Ascii::IsBlank(s, " \t\r\n"); }
 
 }  // namespace
 
-void StorePanel::RunAction(const char* name, std::function<Engine::Task<void>(R<StorePanel>, int)> action) {
+bool StorePanel::KnownStore(const char* action) {
+    if (storeId_ != 0) return true;
+    Engine::Console::Error(std::string(action) + " refused: the game's store id is unknown");
+    ShowInfoPopUp("This game cannot be sold or downloaded: the store does not name it.");
+    return false;
+}
+
+void StorePanel::RunAction(const char* name, const char* failure,
+                           std::function<Engine::Task<void>(R<StorePanel>, int)> action) {
     if (actionRunning_) {
         Engine::Console::Log(std::string(name) + " ignored: another action is running");
         return;
     }
     actionRunning_ = true;
-    [](R<StorePanel> self, int serial, std::string name,
+    [](R<StorePanel> self, int serial, std::string name, std::string failure,
        std::function<Engine::Task<void>(R<StorePanel>, int)> action) -> Engine::Task<void> {
+        std::string error;
         try {
             co_await action(self, serial);
         } catch (const std::exception& e) {
-            Engine::Console::Error(name + " failed: " + e.what());
+            error = e.what();
+            Engine::Console::Error(name + " failed: " + error);
         }
-        if (self && self->Current(serial)) self->actionRunning_ = false;
-    }(R<StorePanel>(this), serial_, name, std::move(action));
+        if (!self || !self->Current(serial)) co_return;
+        self->actionRunning_ = false;
+        if (!error.empty()) self->ShowInfoPopUp(failure + ": " + error);
+    }(R<StorePanel>(this), serial_, name, failure, std::move(action)).Detach();
 }
 
 Engine::Task<void> StorePanel::AddToCart(int serial) {
     R<StorePanel> self(this);
-    const int storeId = StoreInfos.at(0).store_id;
+    const int storeId = storeId_;
     const Json reply = Accepted(co_await MobileRequest::AddCartStore(storeId));
     if (!self || !self->Current(serial)) co_return;
     self->CartUUID = TextAt(reply, "data.addCartStore.uuid");
@@ -67,8 +80,8 @@ Engine::Task<void> StorePanel::AddToCart(int serial) {
 
 void StorePanel::AddCartStore() {
     if (Bought) return ShowInfoPopUp(kOwnedRefusal);
-    if (StoreInfos.empty()) return;
-    RunAction("AddCartStore", [](R<StorePanel> self, int serial) -> Engine::Task<void> {
+    if (!KnownStore("AddCartStore")) return;
+    RunAction("AddCartStore", "Failed to add into cart", [](R<StorePanel> self, int serial) -> Engine::Task<void> {
         co_await self->AddToCart(serial);
         if (!self || !self->Current(serial)) co_return;
         self->ShowInfoPopUp(std::string("Add into Cart"));
@@ -80,9 +93,9 @@ void StorePanel::AddCartStore() {
 
 void StorePanel::DelCartStore() {
     if (Bought) return ShowInfoPopUp(kOwnedRefusal);
-    if (StoreInfos.empty()) return;
-    RunAction("DelCartStore", [](R<StorePanel> self, int serial) -> Engine::Task<void> {
-        const int storeId = self->StoreInfos.at(0).store_id;
+    if (!KnownStore("DelCartStore")) return;
+    RunAction("DelCartStore", "Failed to delete from cart", [](R<StorePanel> self, int serial) -> Engine::Task<void> {
+        const int storeId = self->storeId_;
         const Json reply = Accepted(co_await MobileRequest::DelCartStore(self->CartUUID));
         if (!self || !self->Current(serial)) co_return;
         Engine::Console::Log(fmt::format("DelCartStore {0} Success :: uuid : {1}", storeId,
@@ -95,25 +108,20 @@ void StorePanel::DelCartStore() {
     });
 }
 
-void StorePanel::SaveGame() {
-    if (StoreInfos.empty()) return;
-    RunAction("SaveGame", [](R<StorePanel> self, int) -> Engine::Task<void> {
-        const StoreInfo first = self->StoreInfos.at(0);
-        Accepted(co_await MobileRequest::AddCartStore(first.store_id));
-        Engine::Console::Log("AddCartStore " + first.uuid + " Success");
-        CommonUtilities::AddInstalledStoreID(first.store_id);
-    });
-}
-
 void StorePanel::AddCartAndCheckOut() {
-    if (StoreInfos.empty()) return;
-    RunAction("AddCartAndCheckOut", [](R<StorePanel> self, int serial) -> Engine::Task<void> {
+    if (Bought) return ShowInfoPopUp(kOwnedRefusal);
+    if (!KnownStore("AddCartAndCheckOut")) return;
+    if (StorePrices.empty()) return ShowInfoPopUp("This game has no price: it cannot be bought.");
+    RunAction("AddCartAndCheckOut", "Failed to purchase", [](R<StorePanel> self, int serial) -> Engine::Task<void> {
         if (self->CartUUID.empty()) co_await self->AddToCart(serial);
         if (!self || !self->Current(serial)) co_return;
+        const int storeId = self->storeId_;
         std::vector<std::string> entries(1, self->CartUUID);
         const Json reply = co_await MobileRequest::AddCartCheckOut(std::move(entries));
         Engine::Console::Log(reply.dump());
         Accepted(reply);
+        // Only an order that names the game is a purchase.
+        if (!CheckoutNamesStore(reply, storeId)) throw std::runtime_error("the store did not confirm the order");
         if (!self || !self->Current(serial)) co_return;
         Engine::Console::Log(std::string("Purchase Success"));
         self->ShowInfoPopUp(std::string("Purchase Success"));
@@ -130,6 +138,7 @@ void StorePanel::ShowCharge() {
 Engine::Task<void> StorePanel::FindCartStore() {
     R<StorePanel> self(this);
     const int serial = serial_, storeId = StoreId();
+    if (storeId == 0) co_return;
     try {
         if (!CommonUtilities::korvantaUser) throw std::runtime_error("Not signed");
         const Json reply = co_await MobileRequest::FindCartStore(CommonUtilities::korvantaUser->UUID);
@@ -154,9 +163,10 @@ Engine::Task<void> StorePanel::FindCartStore_Bought() {
     const int serial = serial_, storeId = StoreId();
     ShowAsProduct();
     Bought = false;
+    if (storeId == 0) co_return;
     try {
         if (!CommonUtilities::korvantaUser) throw std::runtime_error("Not signed");
-        const Json reply = co_await MobileRequest::FindCartStore(CommonUtilities::korvantaUser->UUID, 1);
+        const Json reply = Accepted(co_await MobileRequest::FindCartStore(CommonUtilities::korvantaUser->UUID, 1));
         if (!self || !self->Current(serial)) co_return;
         self->Bought = false;
         std::vector<std::string> ids;
@@ -174,14 +184,16 @@ Engine::Task<void> StorePanel::FindCartStore_Bought() {
         self->CheckDownloadRequestIfExist();
     } catch (const std::exception& e) {
         Engine::Console::Error(std::string("FindCartStore_Bought failed: ") + e.what());
+        if (self && self->Current(serial)) self->ShowUnreachable();
     }
 }
 
 Engine::Task<void> StorePanel::GetABUrl() {
     R<StorePanel> self(this);
     const int serial = serial_;
+    if (storeId_ == 0) co_return;
     try {
-        const Json reply = co_await MobileRequest::FindStoreAssetBundleUrl(StoreId(), "android");
+        const Json reply = co_await MobileRequest::FindStoreAssetBundleUrl(storeId_, "android");
         Engine::Console::Log(reply.dump());
         if (!self || !self->Current(serial)) co_return;
         const Json list = Render::JSON::JArrayGet(reply, "data.findStoreAssetBundleUrl");
@@ -194,6 +206,7 @@ Engine::Task<void> StorePanel::GetABUrl() {
 }
 
 void StorePanel::DownloadAssetBundle() {
+    if (!KnownStore("DownloadAssetBundle")) return;
     if (!BundleUrlData) {
         Engine::Console::Error("DownloadAssetBundle: the bundle locations have not arrived");
         return;
@@ -204,9 +217,19 @@ void StorePanel::DownloadAssetBundle() {
 }
 
 void StorePanel::CheckDownloadRequestIfExist() {
-    if (StoreInfos.empty()) return;
-    auto entry = CommonUtilities::GetDownloadRequest(CommonUtilities::BundleFileName(StoreId(), !Bought));
-    if (entry && entry->Request->DownloadProgress() < 1) DownloadABRequest = entry->Request;
+    if (storeId_ == 0) return;
+    const std::string key = CommonUtilities::BundleFileName(storeId_, !Bought);
+    // A watch of the other edition (ownership changed since) is not this page's download.
+    if (DownloadABRequest && watchKey_ != key) {
+        StopWatch();
+        if (Bought) ShowAsBought();
+        else ShowAsProduct();
+    }
+    auto entry = CommonUtilities::GetDownloadRequest(key);
+    if (!entry || entry->Request->DownloadProgress() >= 1 || entry->Request == DownloadABRequest) return;
+    DownloadABRequest = entry->Request;
+    watchKey_ = key;
+    settleFrames_ = 0;
 }
 
 void StorePanel::LaunchGame(bool isTrial) {
@@ -214,9 +237,9 @@ void StorePanel::LaunchGame(bool isTrial) {
         Engine::Console::Log("LaunchGame ignored: a launch is pending");
         return;
     }
-    if (StoreInfos.empty()) return;
+    if (!KnownStore("LaunchGame")) return;
     launching_ = true;
-    Launch(isTrial);
+    Launch(isTrial).Detach();
 }
 
 Engine::Task<void> StorePanel::Launch(bool isTrial) {
@@ -227,7 +250,10 @@ Engine::Task<void> StorePanel::Launch(bool isTrial) {
         if (self) self->ShowInfoPopUp(msg);
     };
     const bool started = co_await LaunchStore(StoreId(), isTrial, std::move(tell));
-    if (!started && self) self->launching_ = false;
+    if (!self) co_return;
+    // Either way the launch message goes: the scene changes, or the failure replaced it.
+    if (started) self->HideInfoPopup();
+    else self->launching_ = false;
 }
 
 Engine::Task<bool> StorePanel::LaunchStore(int storeId, bool isTrial, std::function<void(const std::string&)> tell) {
@@ -246,12 +272,14 @@ Engine::Task<bool> StorePanel::LaunchStore(int storeId, bool isTrial, std::funct
     } catch (const std::exception& e) {
         Engine::Console::Error(std::string("LaunchGame failed: ") + e.what());
         bundle->Unload(true);
+        if (tell) tell(std::string("The game could not be started: ") + e.what());
         co_return false;
     }
     auto op = PanelManager::renderAsyncOp;
     if (!op) {
         Engine::Console::Error("LaunchGame: the player's scene is not loading");
         bundle->Unload(true);
+        if (tell) tell("The game could not be started: the player is not ready.");
         co_return false;
     }
     Json options = Json::object();

@@ -104,7 +104,7 @@ void StorePanel::ShowAsOutOfWishList() {
 }
 
 void StorePanel::AddWishList() {
-    if (StoreInfos.empty()) return;
+    if (!KnownStore("AddWishList")) return;
     [](R<StorePanel> self, int serial, long long storeId) -> Engine::Task<void> {
         try {
             const Engine::Json reply = co_await MobileRequest::AddWishList(storeId);
@@ -123,7 +123,7 @@ void StorePanel::AddWishList() {
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("AddWishList failed: ") + e.what());
         }
-    }(R<StorePanel>(this), serial_, StoreInfos.front().store_id);
+    }(R<StorePanel>(this), serial_, storeId_).Detach();
 }
 
 void StorePanel::DelWishList() {
@@ -145,7 +145,7 @@ void StorePanel::DelWishList() {
         } catch (const std::exception& e) {
             Engine::Console::Error(std::string("DelWishList failed: ") + e.what());
         }
-    }(R<StorePanel>(this), serial_, CurWishlistData->uuid, StoreInfos.empty() ? std::string() : StoreInfos.front().uuid);
+    }(R<StorePanel>(this), serial_, CurWishlistData->uuid, StoreInfos.empty() ? std::string() : StoreInfos.front().uuid).Detach();
 }
 
 void StorePanel::BindCommentControls() {
@@ -166,7 +166,7 @@ void StorePanel::BindCommentControls() {
         });
     for (Button* b : Named<Button>(root, "Button_SendComment"))
         b->onClick.AddListener([self] {
-            if (self) self->LeaveComment();
+            if (self) self->LeaveComment().Detach();
         });
 }
 
@@ -177,7 +177,7 @@ Engine::Task<void> StorePanel::GetStoreComment() {
     myComment.reset();
     if (ContentSizeFitter) ContentSizeFitter->SetEnabled(false);
     if (CommentContainer) CommentContainer->SetActive(false);
-    if (StoreInfos.empty()) co_return;
+    if (storeId_ == 0) co_return;
     R<StorePanel> self(this);
     const int serial = serial_;
     Engine::Json reply;
@@ -196,7 +196,7 @@ Engine::Task<void> StorePanel::GetStoreComment() {
         if (CommentObjPrefab && CommentContainer)
             if (CommentObj* row = Engine::Instantiate(*CommentObjPrefab, CommentContainer.Get())) {
                 row->GetObject()->SetActive(true);
-                row->ApplyCommentData(c);
+                row->ApplyCommentData(c).Detach();
                 UserComments.emplace_back(row);
             }
         if (!me.empty() && c.user.uuid == me) myComment = c;
@@ -229,7 +229,7 @@ Engine::Task<void> StorePanel::LeaveComment() {
         co_return;
     }
     HideBuyingPopup();
-    if (StoreInfos.empty()) co_return;
+    if (!KnownStore("LeaveComment")) co_return;
     R<StorePanel> self(this);
     const int serial = serial_, vote = good ? 1 : -1;
     const std::string text = LeaveCommentInput ? LeaveCommentInput->Text() : std::string();

@@ -1,4 +1,5 @@
 #include "AppScripts/PanelManager.h"
+#include "AppScripts/RecordFields.h"
 #include "AppScripts/StorePanel.h"
 
 namespace AppScripts {
@@ -13,7 +14,7 @@ bool StorePanel::OpenStore(const Engine::Json& store, Panel* lastPanel) {
     };
     manager->ShowPanel(page);
     page->ApplyAuthor(Author::FromJson(field("author")));
-    page->ApplyStoreInfo(StoreInfo::ListFromJson(field("store_info")));
+    page->ApplyStoreInfo(StoreInfo::ListFromJson(field("store_info")), RecordFields::Number<int>(store, "id"));
     page->ApplyStorePrices(StorePrice::ListFromJson(field("store_price")));
     page->ApplyStoreStats(StoreStats::FromJson(field("store_stats")));
     page->ApplyTags(StoreTag::ListFromJson(field("tags")));

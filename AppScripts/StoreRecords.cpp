@@ -74,6 +74,24 @@ StoreInfo StoreInfo::FromJson(const Json& j) {
 
 std::vector<StoreInfo> StoreInfo::ListFromJson(const Json& list) { return List<StoreInfo>(list); }
 
+int StoreInfo::CommonStoreId(const std::vector<StoreInfo>& infos) {
+    if (infos.empty()) return 0;
+    const int id = infos.front().store_id;
+    for (const auto& info : infos)
+        if (info.store_id != id) return 0;
+    return id;
+}
+
+bool CheckoutNamesStore(const Json& reply, int storeId) {
+    if (storeId == 0) return false;
+    const Json order = Node(Node(reply, "data"), "addCartCheckout");
+    const Json entries = Node(order, "cart_checkout_store");
+    if (!entries.is_array()) return false;
+    for (const auto& entry : entries)
+        if (Int(entry, "store_id") == storeId) return true;
+    return false;
+}
+
 StorePrice StorePrice::FromJson(const Json& j) {
     StorePrice p;
     p.id = Int(j, "id");

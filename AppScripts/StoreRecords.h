@@ -37,6 +37,9 @@ struct StoreInfo {
 
     static StoreInfo FromJson(const Engine::Json& j);
     static std::vector<StoreInfo> ListFromJson(const Engine::Json& list);
+    // The store id every record of a game names; 0 (unknown) when there is none, one names none
+    // or two differ.
+    static int CommonStoreId(const std::vector<StoreInfo>& infos);
 };
 
 struct StorePrice {
@@ -95,6 +98,10 @@ struct StoreAssetBundleUrlData {
 
     static StoreAssetBundleUrlData FromJson(const Engine::Json& j);
 };
+
+// Whether a checkout reply ("data.addCartCheckout") records the purchase of `storeId`: an order
+// whose checked-out entries name it. A null, empty or other order is no purchase.
+bool CheckoutNamesStore(const Engine::Json& reply, int storeId);
 
 struct Social {};
 

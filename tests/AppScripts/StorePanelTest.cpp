@@ -3,7 +3,12 @@
 #include "tests/AppScripts/StoreFixture.h"
 
 #include "AppScripts/AddCreditPanel.h"
+#include "AppScripts/CartPanel.h"
 #include "AppScripts/HomePanel.h"
+#include "AppScripts/LoginPanel.h"
+#include "AppScripts/ProfilePanel.h"
+#include "AppScripts/SearchPanel.h"
+#include "AppScripts/SignUpPanel.h"
 #include "AppScripts/StorePanel.h"
 #include "Engine/Core/Console.h"
 #include "Engine/IO/Checksum.h"
@@ -129,7 +134,7 @@ TEST_F(StorePanelTest, CartDeleteThenBuyNowAddsAgainAndOwnsIt) {
                                          {{"data", {{"list", Json::array({{{"uuid", kCart}, {"store_id", 42}}})}}}}})},
           {"delCartStore", {{"data", true}}},
           {"addCartStore", {{"data", {{"uuid", kCart}, {"store_id", 42}}}}},
-          {"addCartCheckout", {{"data", {{"uuid", "order"}}}}},
+          {"addCartCheckout", {{"data", {{"uuid", "order"}, {"cart_checkout_store", Json::array({{{"store_id", 42}}})}}}}},
           {"findStoreAssetBundleUrl", Bundles("http://127.0.0.1:1/a.ab", "http://127.0.0.1:1/t.ab")}});
     ShowGame(42);
     Settle();
@@ -254,7 +259,9 @@ TEST_F(StorePanelTest, DownloadsLandOnlyWhenWholeAndABundle) {
                   c.installed ? std::vector<int>{42} : std::vector<int>{}) << c.why;
         EXPECT_TRUE(console.Contains(c.line)) << c.why;
         EXPECT_EQ(CommonUtilities::TakeDownloadFailure("42.ab").value_or(""), c.reason) << c.why;
-        if (c.installed) EXPECT_EQ(TestSupport::ReadFile(CommonUtilities::BundlePath(42, false)), bytes);
+        if (c.installed) {
+            EXPECT_EQ(TestSupport::ReadFile(CommonUtilities::BundlePath(42, false)), bytes);
+        }
     }
 }
 
@@ -370,6 +377,306 @@ TEST_F(StorePanelTest, TheFirstScreenshotFillsTheLargeImage) {
     Frame();
     EXPECT_TRUE(page_->SmallPreviews.empty());
     Settle();
+}
+
+}  // namespace
+}  // namespace StoreTests
+
+namespace StoreTests {
+namespace {
+
+constexpr const char* kRefusal = "Failed to purchase, already in collections.";
+
+Json Prices(int storeId, int price) { return Json::array({{{"store_id", storeId}, {"korvcent", price}}}); }
+
+// A game without a price for the page shows no price and no way to pay, whatever the game before
+// showed; buy now sends nothing.
+TEST_F(StorePanelTest, AGameWithoutAPriceKeepsNoneOfThePreviousOne) {
+    Open({{"findCartStore", {{"data", {{"list", Json::array()}}}}}});
+    struct Case {
+        Json prices;
+        const char* why;
+    } cases[] = {{Json::array(), "no price at all"}, {Prices(99, 10), "only another game's price"}};
+    for (const auto& c : cases) {
+        ShowGame(42, 100);
+        ASSERT_TRUE(page_->BuyBtn->GetObject()->ActiveSelf());
+        page_->ApplyStoreInfo(StoreInfo::ListFromJson(Json::array({Info(43, "en")})));
+        page_->ApplyStorePrices(StorePrice::ListFromJson(c.prices));
+        for (const auto& label : {page_->Number_GamePrice, page_->Number_Cost, page_->Text_BuyPrice, page_->Number_Result})
+            EXPECT_EQ(label->text, "-") << c.why;
+        EXPECT_FALSE(page_->BuyBtn->GetObject()->ActiveSelf()) << c.why;
+        EXPECT_FALSE(page_->ChargeBtn->GetObject()->ActiveSelf()) << c.why;
+        Settle();
+        page_->AddCartAndCheckOut();
+        Settle();
+        EXPECT_TRUE(double_->RequestsFor("addCartStore").empty()) << c.why;
+        EXPECT_TRUE(double_->RequestsFor("addCartCheckout").empty()) << c.why;
+    }
+}
+
+// Buy now on an owned game is refused before any request, however often it is pressed.
+TEST_F(StorePanelTest, BuyNowOnAnOwnedGameSendsNothing) {
+    Open({{"findCartStore", Json::array({{{"when", {{"state", 1}}}, {"data", {{"list", Json::array({{{"uuid", kCart}, {"store_id", 42}}})}}}},
+                                         {{"data", {{"list", Json::array()}}}}})},
+          {"addCartCheckout", {{"data", {{"cart_checkout_store", Json::array({{{"store_id", 42}}})}}}}}});
+    ShowGame(42);
+    Settle();
+    ASSERT_TRUE(page_->Bought);
+    page_->ShowBuyingPopup();  // as it stays after a purchase
+    page_->BuyBtn->Press();
+    Settle();
+    page_->BuyBtn->Press();
+    Settle();
+    EXPECT_TRUE(double_->RequestsFor("addCartCheckout").empty());
+    EXPECT_TRUE(double_->RequestsFor("addCartStore").empty());
+    EXPECT_EQ(page_->Text_InfoPopUp->text, kRefusal);
+    EXPECT_TRUE(Shown(page_->InfoPopup.Get()));
+}
+
+// Only a checkout whose order names the game is a purchase; anything else is shown as a failure
+// and leaves the page as it was.
+TEST_F(StorePanelTest, ACheckoutIsAPurchaseOnlyWhenItsOrderNamesTheGame) {
+    auto raw = [](Json data) { return Json{{"times", 1}, {"status", 200}, {"body", {{"code", "0"}, {"data", {{"addCartCheckout", data}}}}}}; };
+    struct Case {
+        Json entry;
+        const char* why;
+    } cases[] = {{raw(nullptr), "a null order"},
+                 {raw(Json::array()), "an empty list"},
+                 {raw({{"uuid", "o-1"}}), "an order without entries"},
+                 {raw({{"uuid", "o-2"}, {"cart_checkout_store", Json::array()}}), "an order of no entries"},
+                 {raw({{"uuid", "o-3"}, {"cart_checkout_store", Json::array({{{"store_id", 99}}})}}), "another game's order"},
+                 {{{"times", 1}, {"error", "balance too low"}}, "a refusal"}};
+    Json checkouts = Json::array();
+    for (const auto& c : cases) checkouts.push_back(c.entry);
+    Open({{"findCartStore", Json::array({{{"when", {{"state", 1}}}, {"data", {{"list", Json::array()}}}},
+                                         {{"data", {{"list", Json::array({{{"uuid", kCart}, {"store_id", 42}}})}}}}})},
+          {"addCartCheckout", checkouts}});
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        ShowGame(42);
+        Settle();
+        page_->HideInfoPopup();
+        page_->HUD_BuyBtn->Press();
+        page_->BuyBtn->Press();
+        Settle();
+        EXPECT_EQ(double_->RequestsFor("addCartCheckout").size(), ++sent) << c.why;
+        EXPECT_FALSE(page_->Bought) << c.why;
+        EXPECT_TRUE(Shown(page_->InfoPopup.Get())) << c.why;
+        EXPECT_TRUE(page_->Text_InfoPopUp->text.starts_with("Failed to purchase: ")) << c.why << ": " << page_->Text_InfoPopUp->text;
+        EXPECT_TRUE(page_->HUD_BuyBtn->GetObject()->ActiveSelf()) << c.why;
+        EXPECT_FALSE(page_->PlayBtn->GetObject()->ActiveSelf() || page_->DownloadBtn->GetObject()->ActiveSelf()) << c.why;
+    }
+    EXPECT_TRUE(page_->Text_InfoPopUp->text.ends_with("balance too low"));
+}
+
+// A game whose store id the page does not know sells, lists and downloads nothing: no request
+// carries a made-up id and no bundle is named after one.
+TEST_F(StorePanelTest, AnUnknownStoreIdIsRefused) {
+    Open({{"findStoreAssetBundleUrl", Bundles("http://127.0.0.1:1/a.ab", "http://127.0.0.1:1/t.ab")},
+          {"findCartStore", {{"data", {{"list", Json::array({{{"uuid", kCart}}})}}}}}});
+    Json noId = Info(42, "en");
+    noId.erase("store_id");
+    struct Case {
+        Json store;
+        const char* why;
+    } cases[] = {{{{"store_info", Json::array({noId})}, {"store_price", Prices(42, 1)}}, "a record without store_id"},
+                 {{{"store_info", Json::array({Info(42, "en"), Info(43, "ja")})}, {"store_price", Prices(42, 1)}}, "records that differ"},
+                 {{{"id", 7}, {"store_info", Json::array({Info(42, "en")})}, {"store_price", Prices(42, 1)}}, "another game's records"}};
+    for (const auto& c : cases) {
+        TestSupport::ConsoleCapture console;
+        ASSERT_TRUE(StorePanel::OpenStore(c.store, nullptr)) << c.why;
+        Settle();
+        EXPECT_EQ(page_->StoreId(), 0) << c.why;
+        EXPECT_TRUE(console.Contains("store id of \"Game 42\" is unknown")) << c.why;
+        page_->ShowInfoPopUp("");
+        const std::vector<std::function<void()>> actions = {[&] { page_->AddCartStore(); }, [&] { page_->AddCartAndCheckOut(); },
+                                                            [&] { page_->DownloadAssetBundle(); }, [&] { page_->AddWishList(); }};
+        for (const auto& action : actions) {
+            page_->Text_InfoPopUp->text.clear();
+            action();
+            EXPECT_EQ(page_->Text_InfoPopUp->text, "This game cannot be sold or downloaded: the store does not name it.") << c.why;
+        }
+        Settle();
+        for (const char* field : {"addCartStore", "addCartCheckout", "findStoreAssetBundleUrl", "findStoreComment", "addWishlist"})
+            EXPECT_TRUE(double_->RequestsFor(field).empty()) << c.why << ": " << field;
+        EXPECT_FALSE(page_->Bought) << c.why;  // a cart entry without an id is not this game
+        EXPECT_EQ(FolderFiles(), std::vector<std::string>{}) << c.why;
+    }
+    // The same records with one id open normally, with that id in every request.
+    ASSERT_TRUE(StorePanel::OpenStore({{"id", 42}, {"store_info", Json::array({Info(42, "en"), Info(42, "ja")})}}, nullptr));
+    Settle();
+    EXPECT_EQ(page_->StoreId(), 42);
+    EXPECT_EQ(double_->RequestsFor("findStoreAssetBundleUrl").size(), 1u);
+}
+
+// Reopened after its download ended while another screen was shown, the page shows the game as it
+// is (installed: play), not the progress it last showed; a failed download says why and can be
+// started again.
+TEST_F(StorePanelTest, ThePageShowsTheDownloadAsItIs) {
+    const std::string zip = (static_.Path() / "whole.ab").string();
+    ZipFixture::WriteZip(zip, {{"Assets/AssetBundleResources/game.json", "{}"}, {"filler", std::string(400000, 't')}});
+    const std::string bytes = TestSupport::ReadFile(zip);
+    int served = 0;
+    NetTest::LocalHttpServer server([&](const NetTest::ServerRequest& r) {
+        NetTest::ServerResponse out;
+        if (r.target == "/broken.ab" && served++ == 0) return NetTest::ServerResponse{404, "Not Found", {}, "gone"};
+        out.body = bytes;
+        if (r.target == "/t.ab") out.holdAfter = bytes.size() / 4;
+        return out;
+    });
+    Open({{"findStoreAssetBundleUrl", Json::array({{{"when", {{"id", 42}}}, {"data", Bundles(server.Url("/a.ab"), server.Url("/t.ab"))["data"]}},
+                                                   {{"data", Bundles(server.Url("/a.ab"), server.Url("/broken.ab"))["data"]}}})},
+          {"findCartStore", {{"data", {{"list", Json::array()}}}}}});
+    ShowGame(42);
+    Settle();
+    page_->Btn_DownloadTrial->Press();
+    ASSERT_TRUE(FramesUntil([&] { return page_->DownloadABRequest && page_->DownloadABRequest->DownloadedBytes() == bytes.size() / 4 && !page_->Text_DownloadingTrial->text.empty(); }));
+    auto* manager = AppScripts::PanelManager::Singleton();
+    manager->ShowPanel(manager->HomePanel.Get());
+    server.Release();
+    ASSERT_TRUE(FramesUntil([&] { return fs::exists(CommonUtilities::BundlePath(42, true)); }));
+    manager->ShowPanel(page_);
+    ShowGame(42);
+    EXPECT_EQ(page_->Text_DownloadingTrial->text, "");
+    EXPECT_EQ(page_->Text_DownloadBtnText->text, StorePanel::kDownloadText);
+    EXPECT_TRUE(Shown(page_->Btn_TrialPlay.Get()));
+    EXPECT_FALSE(Shown(page_->Btn_DownloadTrial.Get()));
+    Settle();
+
+    ShowGame(43);
+    Settle();
+    page_->Btn_DownloadTrial->Press();
+    ASSERT_TRUE(FramesUntil([&] { return Shown(page_->InfoPopup.Get()); }));
+    EXPECT_TRUE(page_->Text_InfoPopUp->text.starts_with("Download failed: ")) << page_->Text_InfoPopUp->text;
+    EXPECT_EQ(page_->DownloadABRequest, nullptr);
+    EXPECT_EQ(page_->Text_DownloadingTrial->text, "");
+    EXPECT_TRUE(Shown(page_->Btn_DownloadTrial.Get()));
+    page_->HideInfoPopup();
+    page_->Btn_DownloadTrial->Press();  // works again
+    ASSERT_TRUE(FramesUntil([&] { return Shown(page_->Btn_TrialPlay.Get()); }));
+    EXPECT_FALSE(Shown(page_->InfoPopup.Get()));
+    EXPECT_TRUE(CommonUtilities::CheckTrialInstalled(43));
+}
+
+// With the platform unreachable, an installed game still plays and the page says why it sells
+// nothing; a game not installed cannot be bought and the failure is shown.
+TEST_F(StorePanelTest, OfflineAnInstalledGameStillPlays) {
+    Open({{"findCartStore", {{"data", {{"list", Json::array()}}}}}});
+    fs::create_directories(Folder());
+    TestSupport::WriteFile(CommonUtilities::BundlePath(42, false), "official");
+    Engine::Application::SetInternetReachable(false);
+    ShowGame(42);
+    Settle();
+    EXPECT_TRUE(Shown(page_->PlayBtn.Get()));
+    EXPECT_FALSE(Shown(page_->HUD_BuyBtn.Get()));
+    EXPECT_FALSE(Shown(page_->Btn_Cart.Get()));
+    EXPECT_FALSE(Shown(page_->Obj_Trial.Get()));
+    EXPECT_TRUE(Shown(page_->Text_StoreStatus.Get()));
+    EXPECT_EQ(page_->Text_StoreStatus->text, StorePanel::kUnreachable);
+
+    ShowGame(43);
+    Settle();
+    EXPECT_TRUE(Shown(page_->HUD_BuyBtn.Get()));
+    EXPECT_TRUE(Shown(page_->Text_StoreStatus.Get()));
+    page_->HUD_BuyBtn->Press();
+    page_->BuyBtn->Press();
+    Settle();
+    EXPECT_TRUE(Shown(page_->InfoPopup.Get()));
+    EXPECT_TRUE(page_->Text_InfoPopUp->text.starts_with("Failed to purchase: ")) << page_->Text_InfoPopUp->text;
+
+    Engine::Application::SetInternetReachable(true);
+    ShowGame(43);
+    Settle();
+    EXPECT_FALSE(Shown(page_->Text_StoreStatus.Get()));
+}
+
+// The launch message does not stay once the launch has ended, whichever way it ended.
+TEST_F(StorePanelTest, TheLaunchMessageGoesWhenTheLaunchEnds) {
+    Open({{"findCartStore", {{"data", {{"list", Json::array()}}}}}});
+    TestSupport::WriteFile(static_.Path() / "game.json", "<html>not a game document</html>");
+    fs::create_directories(Folder());
+    ZipFixture::WriteZip(CommonUtilities::BundlePath(42, true), {{"Assets/AssetBundleResources/game.json", "{}"}});
+    ShowGame(42);
+    Settle();
+    Engine::Ref<StorePanel> page(page_);  // gone with the scene when the player takes over
+    page->LaunchGame(true);
+    EXPECT_EQ(page->Text_InfoPopUp->text, "Launch Game 42");
+    ASSERT_TRUE(FramesUntil([&] { return !page || !page->Launching() || Render::RenderScene::bundle != nullptr; }));
+    Frame();
+    if (page) {
+        EXPECT_FALSE(Shown(page->InfoPopup.Get()) && page->Text_InfoPopUp->text == "Launch Game 42");
+    }
+}
+
+}  // namespace
+}  // namespace StoreTests
+
+namespace StoreTests {
+namespace {
+
+// Escape closes the topmost thing a click could close, one at a time, then does what the screen's
+// back control does; a tab screen with nothing open and a running payment's overlay stay.
+TEST_F(StorePanelTest, EscapeClosesWhatIsOnTop) {
+    Open({{"findCartStore", {{"data", {{"list", Json::array()}}}}}});
+    auto* manager = AppScripts::PanelManager::Singleton();
+    auto escape = [&] {
+        Engine::Input::QueueKey(Engine::KeyCode::Escape, true);
+        Frame();
+        Engine::Input::QueueKey(Engine::KeyCode::Escape, false);
+        Frame();
+    };
+    ShowGame(42);
+    page_->LastPanel = manager->SearchPanel.Get();
+    Settle();
+    struct Case {
+        std::function<void()> open;
+        std::vector<Engine::Object*> closed, open_after;
+        const char* why;
+    } cases[] = {
+        {[&] { page_->ShowBuyingPopup(); page_->ShowInfoPopUp("hello"); },
+         {page_->InfoPopup->GetObject()}, {page_->Bill_BotHUD.Get(), page_->BlockBase->GetObject()}, "the message over the buying popup"},
+        {[] {}, {page_->Bill_BotHUD.Get(), page_->BlockBase->GetObject()}, {}, "then the buying popup"},
+        {[&] { page_->ShowSupportedLan(); }, {page_->LanguageInfoPopup->GetObject(), page_->BlockBase->GetObject()}, {}, "the language list"},
+        {[&] { page_->ShowLeaveCommentPanel(); }, {page_->LeaveCommentPopup->GetObject()}, {}, "the comment popup"},
+        {[&] { page_->ShowInfoPopUp("alone"); }, {page_->InfoPopup->GetObject(), page_->BlockBase->GetObject()}, {}, "a message alone"},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        escape();
+        for (auto* o : c.closed) EXPECT_FALSE(o->ActiveSelf()) << c.why << ": " << o->Name();
+        for (auto* o : c.open_after) EXPECT_TRUE(o->ActiveSelf()) << c.why << ": " << o->Name();
+        EXPECT_TRUE(Shown(page_)) << c.why;
+    }
+    escape();  // nothing open: back to the screen that opened the page
+    EXPECT_TRUE(Shown(manager->SearchPanel.Get()));
+    EXPECT_FALSE(Shown(page_));
+
+    manager->ShowPanel(manager->HomePanel.Get());
+    escape();
+    EXPECT_TRUE(Shown(manager->HomePanel.Get()));
+    // A tab screen's message closes; with none, the screen stays.
+    for (auto* screen : std::initializer_list<AppScripts::Panel*>{manager->CartPanel.Get(), manager->ProfilePanel.Get()}) {
+        manager->ShowPanel(screen);
+        Settle();
+        Engine::Object* block = screen->GetObject()->FindChild("BlockBase");
+        ASSERT_NE(block, nullptr) << screen->Name();
+        if (screen == manager->CartPanel.Get()) manager->CartPanel->ShowInfoPopUp("hello");
+        else manager->ProfilePanel->ShowInfoPopUp("hello");
+        ASSERT_TRUE(block->ActiveSelf()) << screen->Name();
+        escape();
+        EXPECT_FALSE(block->ActiveSelf()) << screen->Name();
+        escape();
+        EXPECT_TRUE(Shown(screen)) << screen->Name();
+    }
+    manager->ShowPanel(manager->SignUpPanel.Get());
+    escape();
+    EXPECT_TRUE(Shown(manager->LoginPanel.Get()));
+    manager->ShowPanel(manager->AddCreditPanel.Get());
+    Settle();
+    manager->AddCreditPanel->LoadingBase->SetActive(true);
+    escape();
+    EXPECT_TRUE(Shown(manager->AddCreditPanel.Get()));
+    EXPECT_TRUE(manager->AddCreditPanel->LoadingBase->ActiveSelf());
 }
 
 }  // namespace

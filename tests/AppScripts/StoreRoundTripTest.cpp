@@ -65,7 +65,7 @@ TEST_F(StoreRoundTripTest, SignInBuyDownloadPlayAndComeBack) {
                    {"me", {{"data", {{"uuid", "44444444-4444-4444-8444-444444444444"}, {"account", Json::array({{{"balance", 500}}})}}}}},
                    {"findCartStore", empty},
                    {"addCartStore", {{"data", {{"uuid", kCart}, {"store_id", 42}}}}},
-                   {"addCartCheckout", {{"data", {{"uuid", "order"}}}}},
+                   {"addCartCheckout", {{"data", {{"uuid", "order"}, {"cart_checkout_store", Json::array({{{"store_id", 42}}})}}}}},
                    {"findStoreAssetBundleUrl",
                     {{"data", Json::array({{{"os", "android"},
                                             {"official_app", {{"url", cdn.Url("/bundles/42.ab")}, {"crc", crc}}},

@@ -52,8 +52,10 @@ cat >> "$work/script.jsonl" <<JSONL
 {"at":7500,"do":"click","target":"Carousel:7"}
 {"at":9000,"do":"click","target":"Btn_DownloadTrial"}
 {"at":12000,"do":"dump","file":"$work/stalled.json"}
+{"at":12300,"do":"click","target":"InfoPopup"}
 {"at":12500,"do":"click","target":"Btn_DownloadTrial"}
 {"at":14500,"do":"dump","file":"$work/html.json"}
+{"at":14800,"do":"click","target":"InfoPopup"}
 {"at":15000,"do":"click","target":"Btn_DownloadTrial"}
 {"at":17500,"do":"dump","file":"$work/done.json"}
 JSONL
