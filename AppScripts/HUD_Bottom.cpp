@@ -20,18 +20,34 @@ void HUD_Bottom::Start() {
 }
 
 void HUD_Bottom::SelectBtn(BtnAndPanel* bap) {
+    if (!Restyle(bap) || !bap->Targetpanel) return;
+    Engine::Object* screen = bap->Targetpanel->GetObject();
+    if (screen && !screen->ActiveInHierarchy()) PanelManager::Show(bap->Targetpanel.Get());
+}
+
+void HUD_Bottom::MarkShown(const Panel* shown) {
+    if (!shown) return;
+    for (auto& ref : BAPs) {
+        if (ref && ref->Targetpanel.Get() == shown) {
+            Restyle(ref.Get());
+            return;
+        }
+    }
+}
+
+bool HUD_Bottom::Restyle(const BtnAndPanel* selected) {
     using Engine::UI::Color;
+    bool found = false;
     for (auto& ref : BAPs) {
         BtnAndPanel* tab = ref.Get();
         if (!tab) continue;
-        const bool selected = tab == bap;
-        if (tab->OffImg) tab->OffImg->color = selected ? Color::Clear() : Color::White();
-        if (tab->OnImg && tab->OnImg->GetObject()) tab->OnImg->GetObject()->SetActive(selected);
-        if (tab->Label) tab->Label->color = selected ? SelectedColor : Color::White();
-        if (selected && tab->Targetpanel && tab->Targetpanel->GetObject() &&
-            !tab->Targetpanel->GetObject()->ActiveInHierarchy())
-            PanelManager::Show(tab->Targetpanel.Get());
+        const bool on = tab == selected;
+        found = found || on;
+        if (tab->OffImg) tab->OffImg->color = on ? Color::Clear() : Color::White();
+        if (tab->OnImg && tab->OnImg->GetObject()) tab->OnImg->GetObject()->SetActive(on);
+        if (tab->Label) tab->Label->color = on ? SelectedColor : Color::White();
     }
+    return found;
 }
 
 }  // namespace AppScripts

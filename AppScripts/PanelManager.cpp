@@ -73,32 +73,36 @@ void PanelManager::ShowFirstPanel() {
 
 void PanelManager::ShowPanel(Panel* targetPanel) {
     if (targetPanel) Engine::Preferences::SetString(kLastPanelKey, targetPanel->Name());
-    for (auto& ref : Panels) {
-        Panel* panel = ref.Get();
-        if (!panel) continue;
-        if (panel == targetPanel) {
-            panel->Show();
-            SetBottomBarVisible(panel->ShowBotHUD);
-        } else {
-            panel->Hide();
-        }
-    }
+    ShowOnly(targetPanel);
 }
 
 bool PanelManager::BackToLastPanel() {
     const std::string name = Engine::Preferences::GetString(kLastPanelKey);
     if (Engine::Ascii::IsBlank(name, " \t\r\n")) return false;
+    Panel* match = nullptr;
+    for (auto& ref : Panels) {
+        if (!ref || ref->Name() != name) continue;
+        match = ref.Get();
+        break;
+    }
+    ShowOnly(match);
+    return true;
+}
+
+void PanelManager::ShowOnly(Panel* target) {
+    bool registered = false;
     for (auto& ref : Panels) {
         Panel* panel = ref.Get();
         if (!panel) continue;
-        if (panel->Name() == name) {
+        if (panel == target) {
+            registered = true;
             panel->Show();
             SetBottomBarVisible(panel->ShowBotHUD);
         } else {
             panel->Hide();
         }
     }
-    return true;
+    if (registered && BotHUD) BotHUD->MarkShown(target);
 }
 
 void PanelManager::SetBottomBarVisible(bool visible) {

@@ -59,6 +59,9 @@ public:
 
 private:
     void ShowFirstPanel();
+    // Shows the target and hides every other registered screen; a registered target also sets the
+    // bar's visibility and its selected tab.
+    void ShowOnly(Panel* target);
     void SetBottomBarVisible(bool visible);
 };
 

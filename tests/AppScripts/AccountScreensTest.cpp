@@ -64,6 +64,18 @@ protected:
     static PanelManager& Manager() { return *PanelManager::Singleton(); }
     static bool Shown(Panel* p) { return p && p->GetObject()->ActiveInHierarchy(); }
     static bool BarShown() { return Manager().BotHUD->GetObject()->ActiveSelf(); }
+    // The tabs of the bar styled as selected (icon on, caption in the selected colour), by name.
+    static std::vector<std::string> SelectedTabs() {
+        std::vector<std::string> out;
+        const HUD_Bottom& bar = *Manager().BotHUD;
+        for (auto& tab : bar.BAPs) {
+            const bool on = tab->OnImg->GetObject()->ActiveSelf();
+            EXPECT_EQ(tab->OffImg->color, on ? Engine::UI::Color::Clear() : Engine::UI::Color::White()) << tab->GetObject()->Name();
+            EXPECT_EQ(tab->Label->color, on ? bar.SelectedColor : Engine::UI::Color::White()) << tab->GetObject()->Name();
+            if (on) out.push_back(tab->GetObject()->Name());
+        }
+        return out;
+    }
     // The screens shown now, by name.
     static std::vector<std::string> ShownPanels() {
         std::vector<std::string> out;
@@ -179,6 +191,7 @@ TEST_F(AccountScreensTest, ASignInShowsTheHomePageWithTheUserInPlace) {
     SignIn("a@b.co", "secret-9");
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"HomePanel"});
     EXPECT_TRUE(BarShown());
+    EXPECT_EQ(SelectedTabs(), std::vector<std::string>{"Tab_Home"});
     EXPECT_EQ(Engine::Preferences::GetString("PanelManager.lastPanel"), "HomePanel");
     ASSERT_TRUE(CommonUtilities::korvantaUser.has_value());
     EXPECT_EQ(CommonUtilities::korvantaUser->UUID, "u-1");
@@ -209,6 +222,7 @@ TEST_F(AccountScreensTest, AStoredSessionStartsAtHome) {
     Engine::Credentials::Set("user", "{\"uuid\":\"u-1\"}");
     LoadMobile();
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"HomePanel"});
+    EXPECT_EQ(SelectedTabs(), std::vector<std::string>{"Tab_Home"});
     ASSERT_TRUE(CommonUtilities::korvantaUser.has_value());
     EXPECT_EQ(Fields().front(), "getConfig");
     // The home page waited for the configuration: its namespace is the one a sign-in would use.
@@ -394,8 +408,10 @@ TEST_F(AccountScreensTest, ScreensTheTabBarAndTheLastScreen) {
     m.ShowPanel(m.CartPanel.Get());
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"CartPanel"});
     EXPECT_TRUE(BarShown());
+    EXPECT_EQ(SelectedTabs(), std::vector<std::string>{"Tab_Cart"}) << "a screen change also moves the tab";
     m.ShowPanel(m.StorePanel.Get());
     EXPECT_FALSE(BarShown()) << "the store page hides the bar";
+    EXPECT_EQ(SelectedTabs(), std::vector<std::string>{"Tab_Cart"}) << "no tab leads to the store page";
     Frame();
 
     HUD_Bottom& bar = *m.BotHUD;
@@ -418,6 +434,7 @@ TEST_F(AccountScreensTest, ScreensTheTabBarAndTheLastScreen) {
     Engine::Preferences::SetString("PanelManager.lastPanel", "SearchPanel");
     EXPECT_TRUE(m.BackToLastPanel());
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"SearchPanel"});
+    EXPECT_EQ(SelectedTabs(), std::vector<std::string>{"Tab_Search"});
     Engine::Preferences::SetString("PanelManager.lastPanel", " ");
     EXPECT_FALSE(m.BackToLastPanel());
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"SearchPanel"});
