@@ -52,21 +52,13 @@ timeout 90 "$app" --headless --seconds 9 --content-dir "$dir" --data-dir "$work/
   --log "$work/second.log" --script "$work/second.jsonl" > "$work/second.out" 2>&1 ||
   fail "second run exit $?: $(tail -5 "$work/second.out")"
 
-python3 - "$work" <<'PY' || fail "screens: $(tail -30 "$work/first.log")"
+python3 - "$work" "$(dirname "$0")/lib" <<'PY' || fail "screens: $(tail -30 "$work/first.log")"
 import json, os, sys
 work = sys.argv[1]
-def load(name): return json.load(open(os.path.join(work, name)))
-def objects(doc):
-    out = {}
-    def walk(o, p):
-        p = p + "/" + o["name"] if p else o["name"]
-        out[p] = o
-        for c in o.get("children", []): walk(c, p)
-    for s in doc["scenes"]:
-        if s["active"]:
-            for r in s["objects"]: walk(r, s["name"])
-    return out
-def visible(doc, suffix): return [p for p, o in objects(doc).items() if p.endswith(suffix) and o["visible"]]
+sys.path.insert(0, sys.argv[2])
+import dump_tree
+from dump_tree import objects, visible
+def load(name): return dump_tree.load(work, name)
 def comps(doc, suffix, kind):
     return [c for p in visible(doc, suffix) for c in objects(doc)[p]["components"] if c["type"] == kind]
 def texts(doc): return [c["text"] for o in objects(doc).values() if o["visible"] for c in o["components"] if isinstance(c.get("text"), str)]

@@ -57,21 +57,13 @@ timeout 90 "$app" --headless --seconds 24.5 --content-dir "$dir" --data-dir "$wo
 cmp -s "$work/data/AssetBundles/7.ab" "$work/static/bundles/7.ab" ||
   fail "the downloaded bundle differs from the served one: $(ls -l "$work/data/AssetBundles" 2>&1)"
 
-python3 - "$work" <<'PY' || fail "screens: $(tail -30 "$work/run.log")"
+python3 - "$work" "$(dirname "$0")/lib" <<'PY' || fail "screens: $(tail -30 "$work/run.log")"
 import json, os, sys
 work = sys.argv[1]
-def load(name): return json.load(open(os.path.join(work, name)))
-def objects(doc):
-    out = {}
-    def walk(o, p):
-        p = p + "/" + o["name"] if p else o["name"]
-        out[p] = o
-        for c in o.get("children", []): walk(c, p)
-    for s in doc["scenes"]:
-        if s["active"]:
-            for r in s["objects"]: walk(r, s["name"])
-    return out
-def visible(doc, suffix): return [p for p, o in objects(doc).items() if p.endswith(suffix) and o["visible"]]
+sys.path.insert(0, sys.argv[2])
+import dump_tree
+from dump_tree import objects, visible
+def load(name): return dump_tree.load(work, name)
 def text(doc, suffix):
     found = [c["text"] for p in visible(doc, suffix) for c in objects(doc)[p].get("components", []) if "text" in c]
     return found[0] if found else None

@@ -61,20 +61,13 @@ timeout 90 "$app" --headless --seconds 21 --content-dir "$dir" --data-dir "$work
   --log "$work/run.log" --script "$work/script.jsonl" > "$work/run.out" 2>&1 ||
   fail "exit $?: $(tail -5 "$work/run.out")"
 
-python3 - "$work" <<'PY' || fail "screens: $(tail -30 "$work/run.log")"
+python3 - "$work" "$(dirname "$0")/lib" <<'PY' || fail "screens: $(tail -30 "$work/run.log")"
 import json, os, sys
 work = sys.argv[1]
-def load(name): return json.load(open(os.path.join(work, name)))
-def objects(doc):
-    out = {}
-    def walk(o, p):
-        p = p + "/" + o["name"] if p else o["name"]
-        out[p] = o
-        for c in o.get("children", []): walk(c, p)
-    for s in doc["scenes"]:
-        if s["active"]:
-            for r in s["objects"]: walk(r, s["name"])
-    return out
+sys.path.insert(0, sys.argv[2])
+import dump_tree
+from dump_tree import objects, visible
+def load(name): return dump_tree.load(work, name)
 page = "Mobile/Canvas/StorePanel"
 def obj(doc, path): return objects(doc).get(page + "/" + path if path else page)
 def shown(doc, path):
