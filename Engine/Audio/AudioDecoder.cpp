@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/FFmpegAudioStream.h"
 #include "Engine/Audio/Mp3Decoder.h"
+#include "Engine/Audio/WavDecoder.h"
 
 namespace Engine {
 
@@ -25,6 +26,8 @@ Result<std::shared_ptr<AudioClip>> AudioDecoder::DecodeClip(std::shared_ptr<cons
             return Mp3Decoder::OpenMemory(bytes).ValueOr(nullptr);
         });
     }
+    // Plain PCM WAVE is read here, so that short sounds don't load FFmpeg.
+    if (auto wav = WavDecoder::DecodeClip(*bytes, name)) return wav;
     auto stream = FFmpegAudioStream::Open(bytes);
     if (!stream) return Fail(stream.Error());
     auto& s = *stream.Value();

@@ -1,7 +1,7 @@
 #pragma once
 // Encoded sound into clips. The format is found from the content, never from a file name: MP3
-// becomes a streamed clip (each source decodes its own copy as it plays), anything else FFmpeg
-// reads is decoded in full into a clip in memory.
+// becomes a streamed clip (each source decodes its own copy as it plays); plain PCM WAVE and anything
+// else FFmpeg reads is decoded in full into a clip in memory.
 #include <cstdint>
 #include <memory>
 #include <string>
