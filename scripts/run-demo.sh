@@ -47,10 +47,9 @@ fi
 step=(--fixed-step 33)
 [ "$store" = 1 ] && step=()
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  # The demo in a window keeps its saves and settings in the build tree, as the headless run does.
-  window=()
-  [ "$store" = 1 ] || window=(--data-dir "$data")
-  "$program" "${args[@]}" "${window[@]}" "$@"
+  # In a window too the data folder is the build tree's (demo-data, or store-data beside the sample
+  # store's state), never the user's own.
+  "$program" "${args[@]}" --data-dir "$data" "$@"
 else
   echo "run-demo: no display, running headless for 20 s (log in $BUILD_DIR/demo.log)"
   "$program" "${args[@]}" --headless "${step[@]}" --seconds 20 --data-dir "$data" \
